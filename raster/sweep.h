@@ -1,0 +1,87 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "raster/fixed_point.h"
+#include "render/rounding.h"
+#include "render/state.h"
+
+namespace kv {
+
+// Corners of one projected quadrilateral: 1 and 2 span the first sample
+// line, 3 and 4 the last; the left side runs 1 to 3, the right side 2 to 4.
+struct Quad {
+    int32_t x1, y1, x2, y2, x3, y3, x4, y4;
+};
+
+// The quadrilateral sweep shared by the sweep fills. A left point walks the
+// side 1-3 and a right point the side 2-4 in vs steps; between them each
+// sample line plots hs evenly spaced samples, u growing across the line and
+// v along the sides. The Shader decides what a sample does:
+//   startPolygon(vs), startLine(hs, first), plot(x, y, texel), endLine().
+//
+// Every position is the start plus a whole number of fixed-point steps, so
+// the samples that fall outside the frame are skipped in closed form: a
+// line that misses the frame costs nothing, and the pixels written are
+// exactly those of the full sweep. plot() is called for the on-frame samples
+// only, in sweep order; startLine() is told how many samples before them
+// were skipped.
+template <class Shader>
+void sweepQuad(const State& S, const Quad& c, const texture& a, double eQuality,
+               Shader& shader) {
+    // The quality is one of the menu's densities; anything else is held to
+    // a range that keeps every count and step within its integer type.
+    eQuality = std::isfinite(eQuality) ? std::clamp(eQuality, 0.01, 16.0) : 1.2;
+    const int32_t mx = S.mx, my = S.my;
+    const auto inX = [mx](int32_t x) { return x >= 0 && x <= mx; };
+    const auto inY = [my](int32_t y) { return y >= 0 && y <= my; };
+    if (!inX(c.x1) && !inX(c.x2) && !inX(c.x3) && !inX(c.x4) && !inY(c.y1) &&
+        !inY(c.y2) && !inY(c.y3) && !inY(c.y4))
+        return;
+    for (int32_t v : {c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4})
+        if (!fitsFixed(v)) return;
+
+    const auto len = [](int32_t dx, int32_t dy) {
+        return roundEven(std::sqrt(double(dx) * dx + double(dy) * dy));
+    };
+    const double d13 = len(c.x1 - c.x3, c.y1 - c.y3);
+    const double d24 = len(c.x2 - c.x4, c.y2 - c.y4);
+    int32_t vs = roundInt(std::max(d13, d24) * eQuality);
+    if (vs == 0) vs = 1;
+
+    const auto r64 = [](double v) { return static_cast<int64_t>(roundEven(v)); };
+    const auto sideStep = [vs, r64](int32_t d) { return r64(double(d) / vs * 65536); };
+    const int64_t lxs = sideStep(c.x3 - c.x1), lys = sideStep(c.y3 - c.y1);
+    const int64_t rxs = sideStep(c.x4 - c.x2), rys = sideStep(c.y4 - c.y2);
+    const int64_t vstep = r64(254.0 / vs * 65536);
+
+    const int64_t xHi = int64_t{mx} * 65536 + 65535, yHi = int64_t{my} * 65536 + 65535;
+    const uint32_t mv = S.mv;
+    shader.startPolygon(vs);
+    for (int32_t line = 0; line < vs; ++line) {
+        const int64_t lx = toFixed(c.x1) + line * lxs, ly = toFixed(c.y1) + line * lys;
+        const int64_t rx = toFixed(c.x2) + line * rxs, ry = toFixed(c.y2) + line * rys;
+        const int64_t span = std::max(std::llabs(lx - rx) >> 16, std::llabs(ly - ry) >> 16);
+        int32_t hs = roundInt(double(span) * eQuality);
+        if (hs == 0) hs = 1;
+        const int64_t xs = r64(double(rx - lx) / hs);
+        const int64_t ys = r64(double(ry - ly) / hs);
+        const int64_t us = r64(255.0 / hs * 65536);
+        const uint32_t vi = static_cast<uint32_t>(std::min<int64_t>((line * vstep) >> 16, 255));
+
+        int64_t kmin = 0, kmax = hs - 1;
+        clipSteps(lx, xs, 0, xHi, kmin, kmax);
+        clipSteps(ly, ys, 0, yHi, kmin, kmax);
+        shader.startLine(hs, kmin <= kmax ? kmin : hs);
+        for (int64_t k = kmin; k <= kmax; ++k) {
+            const uint32_t ui = static_cast<uint32_t>(std::min<int64_t>((k * us) >> 16, 255));
+            const uint32_t px = pixelOf(lx + k * xs), py = pixelOf(ly + k * ys);
+            shader.plot(px, py, py * mv + px, a[ui][vi]);
+        }
+        shader.endLine();
+    }
+}
+
+}  // namespace kv

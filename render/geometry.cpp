@@ -1,0 +1,56 @@
+#include <cmath>
+
+#include "render/renderer.h"
+#include "render/rounding.h"
+
+namespace kv {
+
+double Renderer::arcsincosasm(double x, double y, double xx, double yy) {
+    const double dx = x - xx, dy = y - yy;
+    if (dx == 0.0 && dy == 0.0) return 0.0;
+    return std::atan2(dx, dy);
+}
+
+namespace {
+
+// Turns every vertex about the pivot in one plane: U is the coordinate that
+// takes the sine, V the one that takes the cosine.
+template <double coord3d::*U, double coord3d::*V>
+void turnPlane(State& S, double r, double cu, double cv) {
+    for (int32_t i = 1; i <= S.p; ++i) {
+        for (int j = 1; j <= 4; ++j) {
+            coord3d& pt = S.a[i][j];
+            const double du = pt.*U - cu, dv = pt.*V - cv;
+            const double d = std::sqrt(du * du + dv * dv);
+            const double alpha = Renderer::arcsincosasm(pt.*U, pt.*V, cu, cv) + r;
+            pt.*U = cu + d * std::sin(alpha);
+            pt.*V = cv + d * std::cos(alpha);
+        }
+    }
+}
+
+}  // namespace
+
+void Renderer::Rotate(double rx, double ry, double rz) {
+    S.rott = true;
+    if (std::fabs(rx) > 0.0001) turnPlane<&coord3d::x, &coord3d::y>(S, rx, S.cx, S.cy);
+    if (std::fabs(ry) > 0.0001) turnPlane<&coord3d::z, &coord3d::y>(S, ry, S.cz, S.cy);
+    if (std::fabs(rz) > 0.0001) turnPlane<&coord3d::z, &coord3d::x>(S, rz, S.cz, S.cx);
+    S.rott = false;
+}
+
+bool Renderer::Tr1(coord3d v, int32_t& rx, int32_t& ry) const {
+    const double scale = S.scale;
+    const double fx = v.x / v.z * scale + (S.mx / 2);
+    const double fy = v.y / v.z * scale + (S.my / 2);
+    rx = roundSat(fx);
+    ry = roundSat(fy);
+    return v.z != 0.0 && fitsInt32(fx) && fitsInt32(fy);
+}
+
+double Renderer::md(int32_t i) const {
+    const poly& pl = S.a[i];
+    return (pl[1].z + pl[2].z + pl[3].z + pl[4].z) * 0.25;
+}
+
+}  // namespace kv

@@ -1,0 +1,28 @@
+#pragma once
+#include <mutex>
+
+#include "render/types.h"
+
+namespace kv {
+
+// The background picture: set by the UI side, read (and, for the stretched
+// placement, replaced by its resampled copy) by the render thread. Readers
+// get their own reference to the pixel block, so a block is never freed
+// while one side still draws from it.
+class LockedImage {
+public:
+    TRawImage get() const {
+        std::lock_guard<std::mutex> g(m_);
+        return img_;
+    }
+    void set(TRawImage img) {
+        std::lock_guard<std::mutex> g(m_);
+        img_ = std::move(img);
+    }
+
+private:
+    mutable std::mutex m_;
+    TRawImage img_;
+};
+
+}  // namespace kv

@@ -1,0 +1,103 @@
+#include "render/render_thread.h"
+
+#include "render/clock.h"
+
+namespace kv {
+
+Trd::Trd(State& s, FrameSink& sink, bool createSuspended)
+    : Renderer(s),
+      sink_(sink),
+      w_(s.mx + 1),
+      h_(s.my + 1),
+      suspendCount_(createSuspended ? 1 : 0) {
+    th_ = std::thread([this] { execute(); });
+}
+
+Trd::~Trd() {
+    terminate();
+    join();
+}
+
+void Trd::suspend() {
+    std::unique_lock<std::mutex> lk(m_);
+    ++suspendCount_;
+    cv_.notify_all();
+    cv_.wait(lk, [this] { return parked_ || ended_; });
+}
+
+void Trd::resume() {
+    std::lock_guard<std::mutex> lk(m_);
+    if (suspendCount_ > 0) --suspendCount_;
+    cv_.notify_all();
+}
+
+void Trd::terminate() {
+    std::lock_guard<std::mutex> lk(m_);
+    terminateRequested_ = true;
+    cv_.notify_all();
+}
+
+void Trd::join() {
+    if (th_.joinable()) th_.join();
+}
+
+bool Trd::terminated() const {
+    std::lock_guard<std::mutex> lk(m_);
+    return terminateRequested_;
+}
+
+bool Trd::suspended() const {
+    std::lock_guard<std::mutex> lk(m_);
+    return suspendCount_ > 0;
+}
+
+double Trd::gtl() const { return cpu_rdtsc() / S.CPU_Hz * 1000; }
+
+bool Trd::waitUntil(const std::function<bool()>& done) {
+    std::unique_lock<std::mutex> lk(m_);
+    cv_.wait(lk, [&] { return done() || suspendCount_ > 0 || terminateRequested_; });
+    return done();
+}
+
+void Trd::signal(const std::function<void()>& change) {
+    std::lock_guard<std::mutex> lk(m_);
+    change();
+    cv_.notify_all();
+}
+
+bool Trd::park() {
+    std::unique_lock<std::mutex> lk(m_);
+    if (suspendCount_ > 0 && !terminateRequested_) {
+        parked_ = true;
+        cv_.notify_all();
+        cv_.wait(lk, [this] { return suspendCount_ == 0 || terminateRequested_; });
+        parked_ = false;
+    }
+    if (terminateRequested_) {
+        ended_ = true;
+        cv_.notify_all();
+        return false;
+    }
+    return true;
+}
+
+void Trd::execute() {
+    if (!park()) return;
+    const int32_t sz = w_ * h_;
+    D_.assign(static_cast<size_t>(sz), 0);
+    S.br = 0;
+    clrzbuff(sz);
+    S.itim = timeOfDay();
+    double clk0 = gtl();
+    for (;;) {
+        drawFrame(D_.data(), sz);
+        sink_.present(*this, D_.data(), w_, h_);
+        const double clk = gtl();
+        autoRotate(clk - clk0);
+        clk0 = gtl();
+        S.br = S.br + 1;
+        if (!park()) return;
+    }
+}
+
+}  // namespace kv

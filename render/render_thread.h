@@ -1,0 +1,63 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "render/frame_sink.h"
+#include "render/renderer.h"
+
+namespace kv {
+
+// The render thread: runs the frame loop on its own std::thread.
+//
+// Suspension is counted. suspend() raises the count and, while the thread
+// runs, returns only once it has parked at its safe point: the top of the
+// frame loop, where rott is clear and no vertex is being read. resume()
+// lowers the count; the thread runs while it is 0. A thread created
+// suspended runs nothing, not even its start steps, until resumed.
+// terminate() asks the thread to end and wakes it if it is parked, so it
+// ends without drawing another frame; join() waits for the end.
+class Trd : public Renderer {
+public:
+    Trd(State& s, FrameSink& sink, bool createSuspended);
+    ~Trd();  // asks the thread to end and joins it
+    Trd(const Trd&) = delete;
+    Trd& operator=(const Trd&) = delete;
+
+    void suspend();
+    void resume();
+    void terminate();
+    void join();
+    bool terminated() const;
+    bool suspended() const;
+
+    // Milliseconds from the time-stamp counter.
+    double gtl() const;
+
+    // For frame sinks: waits until done() holds, or until a suspend or
+    // terminate request arrives; answers done(). done() runs under the
+    // thread's lock; the other side changes what it reads inside signal().
+    bool waitUntil(const std::function<bool()>& done);
+    void signal(const std::function<void()>& change);
+
+private:
+    void execute();
+    bool park();  // false when the thread is to end
+
+    FrameSink& sink_;
+    const int w_, h_;
+    std::vector<uint32_t> D_;  // the frame image, bottom-up
+
+    mutable std::mutex m_;
+    std::condition_variable cv_;
+    int suspendCount_;
+    bool terminateRequested_ = false;
+    bool parked_ = false;
+    bool ended_ = false;
+    std::thread th_;
+};
+
+}  // namespace kv

@@ -1,0 +1,39 @@
+#include "render/state.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/lighting.h"
+
+namespace kv {
+
+State::State()
+    : a(kMaxPolys + 1),
+      c(kMaxPolys + 1, 0),
+      b(kMaxSlots + 1),
+      q(kFramePixels, 0),
+      ZB(kFramePixels, 0.0f),
+      k(kMaxPolys + 1, 0),
+      la(kMaxPolys + 1, 0.0),
+      L(kEdgeRows),
+      R(kEdgeRows) {
+    for (auto& t : b)
+        for (auto& col : t) col.fill(0);
+    buildLaR(LaR);
+}
+
+void layoutFrame(State& s, int W) {
+    W = std::clamp(W, 1, kMaxW);
+    int H = static_cast<int>(std::nearbyint(0.75 * W));
+    H = std::clamp(H, 1, kMaxH);
+    const int oldMy = s.my;
+    s.mx = static_cast<uint16_t>(W - 1);
+    s.my = static_cast<uint16_t>(H - 1);
+    s.mv = static_cast<uint16_t>(W);
+    if (s.scale < 0 || oldMy == 0)
+        s.scale = s.my * 0.75;
+    else
+        s.scale = s.scale * s.my / oldMy;
+}
+
+}  // namespace kv

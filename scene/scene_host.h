@@ -1,0 +1,37 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+#include "render/types.h"
+
+namespace kv {
+
+// The options a scene file's option lines switch, as the viewer's menu
+// commands of the same names.
+enum class MenuOption { Fsaa, Pcor, Light, Zbuf };
+
+// An input error that ends a scene load; its text is shown to the user.
+class InputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the scene reader needs from the program around it: the menu
+// commands, texture loading, the log, the scene move and the user.
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+    virtual bool checked(MenuOption o) = 0;
+    // Runs the menu command: flips its check mark and its option.
+    virtual void click(MenuOption o) = 0;
+    // Fills the slot from the named file; may throw InputError.
+    virtual void loadtexture(texture& slot, const std::string& fn) = 0;
+    // Appends one line to the log.
+    virtual void writ(const std::string& text) = 0;
+    // Moves the whole scene and the pivot.
+    virtual void moveWorld(double X, double Y, double Z) = 0;
+    // Tells the user something and waits until it has been read.
+    virtual void message(const std::string& text) = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace kv {
+
+// A scene file read as text. A line ends at CR, and an LF right after the
+// CR belongs to the same line end; a lone LF ends nothing. Code 26 or the
+// physical end ends the file. A blank is any code from 0 to 32 except 26.
+class SceneText {
+public:
+    explicit SceneText(std::FILE* f) : f_(f) {}
+
+    static bool isBlank(int ch) { return ch >= 0 && ch <= 32 && ch != 26; }
+
+    // Skips blanks (line ends included); answers true when only blanks
+    // remained before the end of the file.
+    bool seekEof();
+    // The next number's text: blanks skipped, then up to 64 non-blank
+    // characters. Empty at the end of the file.
+    std::string readToken();
+    // Skips the rest of the current line and its line end.
+    void readln();
+    // The rest of the current line (its line end consumed). Characters
+    // past maxLine are dropped.
+    std::string readLine(size_t maxLine);
+    // True when the file could not be read to its end.
+    bool failed() const { return std::ferror(f_) != 0; }
+
+private:
+    int peek();
+    void next() { ++pos_; }
+    bool refill();
+
+    std::FILE* f_;
+    unsigned char buf_[65536];
+    size_t len_ = 0, pos_ = 0;
+    bool eof_ = false;
+};
+
+}  // namespace kv
