@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <chrono>
+#include <thread>
+
+#include "render/clock.h"
+#include "render/move_world.h"
+#include "render/render_control.h"
+#include "test_support.h"
+
+namespace kv {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Counts presented frames and notices when two threads present at once.
+class CountingSink : public FrameSink {
+public:
+    void present(Trd&, const uint32_t*, int, int) override {
+        if (inside_.fetch_add(1) != 0) overlap_ = true;
+        std::this_thread::sleep_for(50us);
+        inside_.fetch_sub(1);
+        frames_.fetch_add(1);
+    }
+    long frames() const { return frames_.load(); }
+    bool overlapped() const { return overlap_.load(); }
+
+    // Waits until at least n frames have been presented (or 10 s passed).
+    bool waitFrames(long n) const {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (frames() < n && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(1ms);
+        return frames() >= n;
+    }
+
+private:
+    std::atomic<int> inside_{0};
+    std::atomic<bool> overlap_{false};
+    std::atomic<long> frames_{0};
+};
+
+double cpuHz() {
+    static const double hz = measureCpuHz();
+    return hz;
+}
+
+struct RenderThread : ::testing::Test {
+    std::unique_ptr<State> s = test::makeState(160);
+    CountingSink sink;
+    void SetUp() override {
+        s->CPU_Hz = cpuHz();
+        // One colour polygon in front of the eye, so frames really draw.
+        s->p = 1;
+        s->c[1] = 1;
+        s->a[1][1] = {-1, -1, 10};
+        s->a[1][2] = {1, -1, 10};
+        s->a[1][3] = {-1, 1, 10};
+        s->a[1][4] = {1, 1, 10};
+        s->cz = 10;
+    }
+};
+
+TEST_F(RenderThread, CreatedSuspendedDrawsNothingUntilResumed) {
+    s->br = 77;
+    Trd th(*s, sink, true);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(sink.frames(), 0);
+    EXPECT_EQ(s->br, 77);  // not even the start steps ran
+    th.resume();
+    EXPECT_TRUE(sink.waitFrames(3));
+    th.terminate();
+    th.join();
+    EXPECT_GE(s->br, 3);
+}
+
+TEST_F(RenderThread, SuspendParksAtTheTopOfTheLoop) {
+    Trd th(*s, sink, false);
+    ASSERT_TRUE(sink.waitFrames(2));
+    th.suspend();
+    EXPECT_FALSE(s->rott);  // parked where no vertex is being read
+    const long frozen = sink.frames();
+    const int32_t br = s->br;
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(sink.frames(), frozen);
+    EXPECT_EQ(s->br, br);
+    th.resume();
+    EXPECT_TRUE(sink.waitFrames(frozen + 2));
+}
+
+TEST_F(RenderThread, SpaceTwiceUnfreezesThenFreezes) {
+    RenderControl rc(*s, sink);
+    rc.create();
+    ASSERT_TRUE(s->ssp);
+    rc.toggleFreeze();
+    EXPECT_FALSE(s->ssp);
+    ASSERT_TRUE(sink.waitFrames(2));
+    rc.toggleFreeze();
+    EXPECT_TRUE(s->ssp);
+    const long frozen = sink.frames();
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(sink.frames(), frozen);
+    EXPECT_TRUE(rc.Th()->suspended());
+}
+
+TEST_F(RenderThread, CancelledOpenLeavesTheRendererFrozenForOneSpace) {
+    for (bool running : {false, true}) {
+        RenderControl rc(*s, sink);
+        s->ssp = true;
+        rc.create();
+        if (running) rc.toggleFreeze();
+        rc.beginOpen();
+        rc.chooseOpen(false);
+        EXPECT_TRUE(s->ssp);
+        EXPECT_TRUE(rc.Th()->suspended());
+        const long before = sink.frames();
+        rc.toggleFreeze();
+        EXPECT_TRUE(sink.waitFrames(before + 2)) << "running before: " << running;
+    }
+}
+
+TEST_F(RenderThread, MoveWorldKeepsTheFreezeStateAndMovesTheScene) {
+    RenderControl rc(*s, sink);
+    rc.create();  // frozen
+    MoveWorld(*s, rc.Th(), 0, 0, 5);
+    EXPECT_TRUE(rc.Th()->suspended());
+    EXPECT_DOUBLE_EQ(s->cz, 15);
+    EXPECT_DOUBLE_EQ(s->a[1][1].z, 15);
+
+    rc.toggleFreeze();  // running
+    ASSERT_TRUE(sink.waitFrames(2));
+    const double cx = s->cx;
+    MoveWorld(*s, rc.Th(), 1, 0, 0);
+    EXPECT_FALSE(rc.Th()->suspended());
+    EXPECT_DOUBLE_EQ(s->cx, cx + 1);
+    const long after = sink.frames();
+    EXPECT_TRUE(sink.waitFrames(after + 2));
+}
+
+TEST_F(RenderThread, ReplacingARunningThreadNeverDrawsTwice) {
+    RenderControl rc(*s, sink);
+    s->ssp = false;
+    rc.create();
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(sink.waitFrames(sink.frames() + 1));
+        rc.relayout(i % 2 ? 160 : 200);
+    }
+    EXPECT_FALSE(sink.overlapped());
+    EXPECT_EQ(s->mx, 159);  // the last layout was 160 wide
+    EXPECT_EQ(s->my, 119);
+}
+
+TEST_F(RenderThread, TerminateWakesAParkedThreadWithoutAnotherFrame) {
+    auto th = std::make_unique<Trd>(*s, sink, false);
+    ASSERT_TRUE(sink.waitFrames(1));
+    th->suspend();
+    const long frames = sink.frames();
+    th->terminate();
+    th->join();
+    EXPECT_EQ(sink.frames(), frames);
+}
+
+// A sink that waits for the UI side like a window would, and never gets it:
+// a suspend or terminate request must still get through.
+class StuckSink : public FrameSink {
+public:
+    void present(Trd& t, const uint32_t*, int, int) override {
+        entered = true;
+        t.waitUntil([] { return false; });
+    }
+    std::atomic<bool> entered{false};
+};
+
+TEST_F(RenderThread, RequestsWakeAThreadWaitingForPresentation) {
+    StuckSink stuck;
+    Trd th(*s, stuck, false);
+    while (!stuck.entered) std::this_thread::sleep_for(1ms);
+    th.suspend();  // returns: the wait ended and the thread parked
+    EXPECT_TRUE(th.suspended());
+    EXPECT_FALSE(s->rott);
+    th.terminate();
+    th.join();
+    EXPECT_TRUE(th.terminated());
+}
+
+TEST_F(RenderThread, FrameLoopTurnsByElapsedTime) {
+    // 20 ms at the start-up rates turn the scene by -0.01 radian about y.
+    Renderer r(*s);
+    s->a[1][2] = {11, 0, 10};  // a corner right of the pivot (0, 0, 10)
+    s->cx = 0;
+    s->cy = 0;
+    r.autoRotate(20);
+    EXPECT_NEAR(s->a[1][2].x, 11 * std::cos(-0.01), 1e-9);
+    EXPECT_NEAR(s->a[1][2].z, 10 + 11 * std::sin(-0.01), 1e-9);
+    // 0.1 ms is below the turning threshold: nothing moves, nothing carried.
+    const coord3d before = s->a[1][2];
+    r.autoRotate(0.1);
+    EXPECT_EQ(s->a[1][2].x, before.x);
+    EXPECT_EQ(s->a[1][2].z, before.z);
+}
+
+}  // namespace
+}  // namespace kv
