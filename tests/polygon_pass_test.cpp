@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "test_support.h"
+
+namespace kv {
+namespace {
+
+// Puts polygons at the given mean depths (flat, all corners at that z).
+void placeAtDepths(State& s, const std::vector<double>& depths) {
+    s.p = static_cast<int32_t>(depths.size());
+    for (int32_t i = 1; i <= s.p; ++i) {
+        s.c[i] = 1;
+        for (int j = 1; j <= 4; ++j) s.a[i][j] = {0, 0, depths[i - 1]};
+    }
+}
+
+std::vector<int32_t> drawOrder(State& s) {
+    Renderer r(s);
+    s.gt = false;  // order only
+    r.showall();
+    return std::vector<int32_t>(s.k.begin() + 1, s.k.begin() + 1 + s.p);
+}
+
+TEST(PolygonOrder, FarthestFirstWithThePartitionsTieOrder) {
+    struct Case { std::vector<double> depths; std::vector<int32_t> order; } cases[] = {
+        {{5, 5, 5, 5}, {3, 4, 1, 2}},
+        {{1, 3, 2, 3}, {4, 2, 3, 1}},
+        {{1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}},
+        {{7}, {1}},
+    };
+    for (const auto& c : cases) {
+        auto s = test::makeState();
+        placeAtDepths(*s, c.depths);
+        EXPECT_EQ(drawOrder(*s), c.order);
+    }
+}
+
+TEST(PolygonOrder, DepthBufferKeepsFileOrder) {
+    auto s = test::makeState();
+    placeAtDepths(*s, {1, 3, 2, 3});
+    s->zBufferOn = true;
+    EXPECT_EQ(drawOrder(*s), (std::vector<int32_t>{1, 2, 3, 4}));
+}
+
+TEST(PolygonPass, NoPolygonsLeavesTheBusyFlagForTheTurn) {
+    auto s = test::makeState();
+    Renderer r(*s);
+    r.showall();
+    EXPECT_TRUE(s->rott);
+    r.Rotate(0, 0, 0);
+    EXPECT_FALSE(s->rott);
+}
+
+TEST(PolygonPass, PolygonWithoutAValidSlotOrProjectionIsNotDrawn) {
+    auto s = test::makeState();
+    Renderer r(*s);
+    s->b[1][0].fill(0x111111);
+    placeAtDepths(*s, {10, 10});
+    s->a[1][2].x = 1;
+    s->c[1] = 0;         // a slot a failed load may leave behind
+    s->a[2][3].z = 0;    // a corner in the eye's plane
+    r.showall();
+    EXPECT_TRUE(std::all_of(s->q.begin(), s->q.end(), [](uint32_t v) { return v == 0; }));
+}
+
+TEST(Lighting, ProfileTableMatchesItsWorkedValues) {
+    State s;
+    const std::pair<int, double> values[] = {
+        {0, 0.000593}, {1, 0.088477}, {2, 0.152989}, {16, 0.477312}, {32, 0.657573},
+        {64, 0.864217}, {127, 0.999937}, {128, 0.999995}, {129, 0.999988}, {192, 0.86792},
+        {224, 0.665378}, {240, 0.490793}, {254, 0.195728}, {255, 0.152404}, {256, 0.087886}};
+    for (const auto& [i, v] : values) EXPECT_NEAR(s.LaR[i], v, 0.0000005) << i;
+}
+
+TEST(Lighting, BrightnessByFacing) {
+    auto s = test::makeState();
+    Renderer r(*s);
+    const auto quad = [](coord3d p1, coord3d p2, coord3d p3) {
+        poly q;
+        q[1] = p1;
+        q[2] = p2;
+        q[3] = p3;
+        q[4] = p3;
+        return q;
+    };
+    const double facing = 0.9 * s->LaR[128] * s->LaR[128] + 0.1;
+    EXPECT_DOUBLE_EQ(r.Calcl(quad({0, 0, 5}, {1, 0, 5}, {0, 1, 5})), facing);
+    EXPECT_NEAR(facing, 0.999991, 1e-6);
+    EXPECT_NEAR(r.Calcl(quad({0, 0, 5}, {1, 0, 5}, {0, 0, 6})), 0.100047, 1e-6);  // floor
+    EXPECT_NEAR(r.Calcl(quad({0, 0, 5}, {0, 1, 5}, {0, 0, 6})), 0.100534, 1e-6);  // wall
+    const double degenerate = 0.9 * s->LaR[128] * s->LaR[0] + 0.1;
+    EXPECT_DOUBLE_EQ(r.Calcl(quad({1, 2, 3}, {1, 2, 3}, {4, 5, 6})), degenerate);
+    EXPECT_NEAR(degenerate, 0.100534, 1e-6);
+}
+
+}  // namespace
+}  // namespace kv
