@@ -19,6 +19,14 @@ public:
         std::lock_guard<std::mutex> g(m_);
         img_ = std::move(img);
     }
+    // Stores next only while the picture is still the one `seen` was read
+    // from, so a picture set meanwhile by the UI side is not overwritten.
+    bool replace(const TRawImage& seen, TRawImage next) {
+        std::lock_guard<std::mutex> g(m_);
+        if (img_.P != seen.P || img_.MX != seen.MX || img_.MY != seen.MY) return false;
+        img_ = std::move(next);
+        return true;
+    }
 
 private:
     mutable std::mutex m_;

@@ -5,6 +5,8 @@
 
 namespace kv {
 
+class LoadReporter;
+
 // The drawing half of the render thread: every frame step and scan
 // converter, working on the shared State. The thread class Trd derives from
 // it; tests and benchmarks use it directly to draw without a thread.
@@ -15,6 +17,9 @@ public:
     // One frame up to the copy into the frame image e of sz pixels:
     // background, depth clear, polygons, anti-aliasing, copy.
     void drawFrame(uint32_t* e, int32_t sz);
+    // Where the stretched background's resample reports its progress
+    // (nowhere by default); the reporter must be safe on this thread.
+    void setLoadReporter(LoadReporter* rep) { rep_ = rep; }
     // The auto-rotation for a frame that took dt milliseconds.
     void autoRotate(double dt);
 
@@ -84,6 +89,7 @@ protected:
 
 private:
     void drawPictureBackground(int32_t Sz);
+    LoadReporter* rep_ = nullptr;
     void QS(int32_t l, int32_t r);
     void fillPolygon(int32_t i, const int32_t (&xy)[8]);
 };

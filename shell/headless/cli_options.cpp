@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "images/image_loader.h"
+#include "images/swapcolor.h"
 #include "render/rounding.h"
 
 namespace kv {
@@ -45,6 +47,36 @@ void parseQuality(const std::string& text, CliOptions& o) {
     else throw UsageError("--quality wants low, medium or high, not '" + text + "'");
 }
 
+// FILE[,centered|tiled|stretched]; a name that itself ends in a comma and
+// one of those words needs the placement given after it.
+void parsePicture(const std::string& text, CliOptions& o) {
+    static const char* const kPlacements[] = {"centered", "tiled", "stretched"};
+    o.bgPicture = text;
+    o.bgPlacement = 0;
+    const size_t comma = text.rfind(',');
+    if (comma != std::string::npos) {
+        for (int32_t k = 0; k < 3; ++k) {
+            if (text.compare(comma + 1, std::string::npos, kPlacements[k]) != 0) continue;
+            o.bgPicture = text.substr(0, comma);
+            o.bgPlacement = k;
+        }
+    }
+    if (o.bgPicture.empty()) throw UsageError("--background image: wants a picture file name");
+}
+
+// The picture as the background dialog hands it on: loaded, then turned
+// from platform colours into frame pixels.
+void loadBackgroundPicture(const std::string& fn, State& s) {
+    StderrReporter rep;
+    TRawImage img;
+    if (!loadBMPJPEG(img, fn, false, rep))
+        throw UsageError("--background: cannot load the picture '" + fn +
+                         "' (a BMP or JPEG file is wanted)");
+    const size_t n = static_cast<size_t>(img.MX) * static_cast<size_t>(img.MY);
+    for (size_t i = 0; i < n; ++i) img.P[i] = swapcolor(img.P[i]);
+    s.opBakpic.set(std::move(img));
+}
+
 void parseBackground(const std::string& text, CliOptions& o) {
     if (text == "black") {
         o.bgMethod = 0;
@@ -55,8 +87,13 @@ void parseBackground(const std::string& text, CliOptions& o) {
         o.bgMethod = 2;
         o.bgGrad1 = parseColour(text.substr(9, 6), "--background gradient:");
         o.bgGrad2 = parseColour(text.substr(16), "--background gradient:");
+    } else if (text.rfind("image:", 0) == 0) {
+        o.bgMethod = 3;
+        parsePicture(text.substr(6), o);
     } else {
-        throw UsageError("--background wants black, solid:RRGGBB or gradient:RRGGBB:RRGGBB");
+        throw UsageError(
+            "--background wants black, solid:RRGGBB, gradient:RRGGBB:RRGGBB or "
+            "image:FILE[,centered|tiled|stretched]");
     }
 }
 
@@ -78,7 +115,9 @@ std::string cliUsage() {
            "  --fsaa              full-screen anti-aliasing on\n"
            "  --mode N            drawing mode 0..7: bit 0 fills, bit 1 outlines,\n"
            "                      bit 2 anti-aliased instead of plain outlines (default 1)\n"
-           "  --background B      black, solid:RRGGBB or gradient:RRGGBB:RRGGBB\n";
+           "  --background B      black, solid:RRGGBB, gradient:RRGGBB:RRGGBB or\n"
+           "                      image:FILE[,centered|tiled|stretched] (a BMP or JPEG\n"
+           "                      picture, centered by default)\n";
 }
 
 CliOptions parseCli(const std::vector<std::string>& args) {
@@ -140,6 +179,7 @@ void applyCli(const CliOptions& o, State& s) {
     s.opGrad1 = o.bgGrad1;
     s.opGrad2 = o.bgGrad2;
     s.opDType = o.bgPlacement;
+    if (o.bgMethod == 3) loadBackgroundPicture(o.bgPicture, s);
 }
 
 }  // namespace kv

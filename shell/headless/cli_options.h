@@ -39,7 +39,8 @@ struct CliOptions {
 // Parses the arguments after the program name; throws UsageError.
 CliOptions parseCli(const std::vector<std::string>& args);
 
-// The start-up state the options select, before the scene loads.
+// The start-up state the options select, before the scene loads; loads the
+// background picture, and throws UsageError when it does not load.
 void applyCli(const CliOptions& o, State& s);
 
 // The usage text of --help.

@@ -1,8 +1,24 @@
 #include "shell/headless/headless_host.h"
 
+#include "images/texture_loader.h"
 #include "render/move_world.h"
 
 namespace kv {
+
+namespace {
+
+// Texture loading without a window: messages to the standard error
+// stream, log lines to korvane.log, no loading window.
+class HostReporter : public StderrReporter {
+public:
+    explicit HostReporter(Log& log) : log_(log) {}
+    void writ(const std::string& text) override { log_.writ(text); }
+
+private:
+    Log& log_;
+};
+
+}  // namespace
 
 bool HeadlessHost::checked(MenuOption o) {
     switch (o) {
@@ -23,9 +39,10 @@ void HeadlessHost::click(MenuOption o) {
     }
 }
 
-// Texture files load once picture support is built in; until then the
-// slot keeps what it held.
-void HeadlessHost::loadtexture(texture&, const std::string&) {}
+void HeadlessHost::loadtexture(texture& slot, const std::string& fn) {
+    HostReporter rep(log_);
+    kv::loadtexture(slot, fn, rep);
+}
 
 void HeadlessHost::moveWorld(double X, double Y, double Z) { MoveWorld(s_, nullptr, X, Y, Z); }
 

@@ -21,8 +21,13 @@ namespace {
 bool prepare(const CliOptions& o, State& s, std::ostream& err) {
     static Log log("korvane.log");
     log.start();
-    applyCli(o, s);
     HeadlessHost host(s, log);
+    try {
+        applyCli(o, s);
+    } catch (const UsageError& e) {
+        err << "korvane: " << e.what() << '\n';
+        return false;
+    }
     try {
         Open3ds(s, o.scene, host);
     } catch (const InputError& e) {

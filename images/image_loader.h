@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "images/load_reporter.h"
+#include "render/types.h"
+
+namespace kv {
+
+// The last three characters of a file name, ASCII letters upper-cased (the
+// whole name when it is shorter): what decides a file's type.
+std::string fileEnding(const std::string& fn);
+
+// Loads a BMP (ending "BMP") or JPEG (ending "JPG", "JPE" or "PEG") picture
+// into e as platform colours 0x00BBGGRR. Logs "Loading : " + fn first and
+// "Load Successful" after a load or for a name of no known type (which
+// leaves e as it was). A picture that cannot be decoded, or is larger than
+// 64 megapixels, is reported to the user ("Error loading " + fn + "!" for
+// BMP, "Error Loading " + fn + "!" for JPEG), logs nothing further and
+// leaves e as it was. With showprogress, every eighth row sets the
+// progress position to the share of rows done, 0 to 100.
+// Answers true when a picture was loaded into e.
+bool loadBMPJPEG(TRawImage& e, const std::string& fn, bool showprogress, LoadReporter& rep);
+
+}  // namespace kv

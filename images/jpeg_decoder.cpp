@@ -1,0 +1,152 @@
+#include "images/jpeg_decoder.h"
+
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <new>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace kv {
+
+namespace {
+
+// A progressive file may hold any number of scans; past this many the file
+// is refused rather than decoded for minutes.
+constexpr int kMaxScans = 1000;
+
+// libjpeg reports errors through this manager. Fatal errors and warnings
+// both jump back to the step that started the call, which then fails.
+// The steps that set the jump point hold only trivially destructible
+// objects, so the jump skips no destructor.
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void bail(j_common_ptr c) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(c->err)->jump, 1);
+}
+
+void onMessage(j_common_ptr c, int level) {
+    if (level < 0) bail(c);  // a warning counts as a failed decode
+}
+
+void onOutput(j_common_ptr) {}
+
+void onProgress(j_common_ptr c) {
+    if (c->is_decompressor &&
+        reinterpret_cast<j_decompress_ptr>(c)->input_scan_number > kMaxScans)
+        bail(c);
+}
+
+// One decode: the libjpeg objects and the file.
+struct Session {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    jpeg_progress_mgr progress{};
+    bool created = false;
+};
+
+// The picture as colour indices and the colour table, in platform colours.
+class IndexedPicture : public PictureRows {
+public:
+    IndexedPicture(int32_t w, int32_t h, std::vector<JSAMPLE> idx,
+                   const std::array<uint32_t, 256>& colours)
+        : PictureRows(w, h), idx_(std::move(idx)), colours_(colours) {}
+    void row(int32_t j, uint32_t* out) const override {
+        const JSAMPLE* in = idx_.data() + static_cast<size_t>(j) * static_cast<size_t>(W);
+        for (int32_t i = 0; i < W; ++i) out[i] = colours_[in[i]];
+    }
+
+private:
+    std::vector<JSAMPLE> idx_;
+    std::array<uint32_t, 256> colours_;
+};
+
+bool readHeader(Session& s, std::FILE* f) {
+    if (setjmp(s.err.jump)) return false;
+    jpeg_create_decompress(&s.cinfo);
+    s.created = true;
+    s.progress.progress_monitor = onProgress;
+    s.cinfo.progress = &s.progress;
+    jpeg_stdio_src(&s.cinfo, f);
+    jpeg_read_header(&s.cinfo, TRUE);
+    return true;
+}
+
+void setParameters(jpeg_decompress_struct& c) {
+    c.quantize_colors = TRUE;
+    c.desired_number_of_colors = 256;
+    c.two_pass_quantize = TRUE;
+    c.dither_mode = JDITHER_FS;
+    c.dct_method = JDCT_ISLOW;
+    c.do_fancy_upsampling = TRUE;
+}
+
+// The colour table of the quantised output as platform colours 0x00BBGGRR.
+void copyColours(const jpeg_decompress_struct& c, std::array<uint32_t, 256>& colours) {
+    colours.fill(0);
+    const int n = c.actual_number_of_colors < 256 ? c.actual_number_of_colors : 256;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t r = c.colormap[0][i];
+        const uint32_t g = c.out_color_components == 3 ? c.colormap[1][i] : r;
+        const uint32_t b = c.out_color_components == 3 ? c.colormap[2][i] : r;
+        colours[static_cast<size_t>(i)] = r | g << 8 | b << 16;
+    }
+}
+
+// Decodes every row into idx (W x H indices) and the colour table.
+bool decodeRows(Session& s, JSAMPLE* idx, std::array<uint32_t, 256>& colours) {
+    if (setjmp(s.err.jump)) return false;
+    jpeg_start_decompress(&s.cinfo);
+    if (s.cinfo.output_components != 1 || !s.cinfo.colormap) return false;
+    copyColours(s.cinfo, colours);
+    const size_t w = s.cinfo.output_width;
+    while (s.cinfo.output_scanline < s.cinfo.output_height) {
+        JSAMPROW row = idx + static_cast<size_t>(s.cinfo.output_scanline) * w;
+        if (jpeg_read_scanlines(&s.cinfo, &row, 1) != 1) return false;
+    }
+    jpeg_finish_decompress(&s.cinfo);
+    return true;
+}
+
+Decode decodeOpen(Session& s, std::FILE* f, PictureRowsPtr& out) {
+    if (!readHeader(s, f)) return Decode::Failed;
+    const int64_t w = s.cinfo.image_width, h = s.cinfo.image_height;
+    if (w <= 0 || h <= 0) return Decode::Failed;
+    if (pictureTooLarge(w, h)) return Decode::TooLarge;
+    if (s.cinfo.out_color_space != JCS_RGB && s.cinfo.out_color_space != JCS_GRAYSCALE)
+        return Decode::Failed;
+    setParameters(s.cinfo);
+    std::vector<JSAMPLE> idx(static_cast<size_t>(w * h));
+    std::array<uint32_t, 256> colours{};
+    if (!decodeRows(s, idx.data(), colours)) return Decode::Failed;
+    out = std::make_unique<IndexedPicture>(static_cast<int32_t>(w), static_cast<int32_t>(h),
+                                           std::move(idx), colours);
+    return Decode::Ok;
+}
+
+}  // namespace
+
+Decode decodeJpeg(const std::string& fn, PictureRowsPtr& out) {
+    std::FILE* f = std::fopen(fn.c_str(), "rb");
+    if (!f) return Decode::Failed;
+    Session s;
+    s.cinfo.err = jpeg_std_error(&s.err.pub);
+    s.err.pub.error_exit = bail;
+    s.err.pub.emit_message = onMessage;
+    s.err.pub.output_message = onOutput;
+    Decode result = Decode::Failed;
+    try {
+        result = decodeOpen(s, f, out);
+    } catch (const std::bad_alloc&) {
+        result = Decode::Failed;
+    }
+    if (s.created) jpeg_destroy_decompress(&s.cinfo);
+    std::fclose(f);
+    return result;
+}
+
+}  // namespace kv

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace kv {
+
+// The largest picture any loader accepts: 64 megapixels, 256 MB as 32-bit
+// pixels. Loaders check it from the file header, before they allocate or
+// decode anything.
+constexpr int64_t kMaxPicturePixels = 64LL * 1024 * 1024;
+
+constexpr bool pictureTooLarge(int64_t w, int64_t h) { return w * h > kMaxPicturePixels; }
+
+// How a decoder ended.
+enum class Decode { Ok, Failed, TooLarge };
+
+// A decoded picture, read row by row as platform colours 0x00BBGGRR.
+class PictureRows {
+public:
+    PictureRows(int32_t w, int32_t h) : W(w), H(h) {}
+    virtual ~PictureRows() = default;
+    // Writes the W pixels of row j (0 at the top) to out.
+    virtual void row(int32_t j, uint32_t* out) const = 0;
+    const int32_t W, H;
+};
+
+using PictureRowsPtr = std::unique_ptr<PictureRows>;
+
+}  // namespace kv
