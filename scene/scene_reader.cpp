@@ -155,7 +155,7 @@ void Open3ds(State& st, const std::string& name, SceneHost& host) {
 
     while (!text.seekEof()) {
         const std::string s = text.readLine(kMaxLine);
-        if (s[0] == '+')
+        if (!s.empty() && s[0] == '+')
             applyOptionLine(s, host);
         else
             readGroup(st, s, text, host);
