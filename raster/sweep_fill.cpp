@@ -1,5 +1,4 @@
-#include <array>
-
+#include "raster/lit_colour.h"
 #include "raster/sweep.h"
 #include "render/renderer.h"
 
@@ -16,17 +15,10 @@ struct PlainShader {
     void endLine() {}
 };
 
-// Scales each channel by lum, rounded; the 256 possible results per channel
-// are worked out once per polygon.
+// Scales each channel by lum, rounded.
 struct LitShader {
     uint32_t* q;
-    std::array<uint32_t, 256> scaled;
-    explicit LitShader(uint32_t* frame, double lum) : q(frame) {
-        for (int i = 0; i < 256; ++i) scaled[i] = static_cast<uint32_t>(roundSat(lum * i));
-    }
-    uint32_t shade(uint32_t t) const {
-        return (scaled[(t >> 16) & 255] << 16) + (scaled[(t >> 8) & 255] << 8) + scaled[t & 255];
-    }
+    LitColour shade;
     void startPolygon(int32_t) {}
     void startLine(int32_t, int64_t) {}
     void plot(uint32_t, uint32_t, uint32_t at, uint32_t texel) { q[at] = shade(texel); }
@@ -43,7 +35,7 @@ void Renderer::Dmt(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, i
 
 void Renderer::Dmtl(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                     int32_t x4, int32_t y4, const texture& a, double lum) {
-    LitShader sh(S.q.data(), lum);
+    LitShader sh{S.q.data(), LitColour(lum)};
     sweepQuad(S, {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, sh);
 }
 

@@ -1,0 +1,72 @@
+#include "raster/float_steps.h"
+#include "raster/lit_colour.h"
+#include "raster/sweep.h"
+#include "render/renderer.h"
+
+namespace kv {
+
+namespace {
+
+// The sweep with a depth test: the depth runs linearly in screen space along
+// both sides and along each sample line, in single precision, from the
+// corner depths of the polygon being drawn (State::oo). A sample is drawn,
+// and its depth stored, only where the depth buffer holds a strictly larger
+// value, so on equal depth the first sample stays. getz answers -1 on the
+// last column and row, which so take only depths below -1.
+//
+// The sweep skips off-frame samples without calling plot(); the depth of
+// the first plotted sample is the one the skipped single-precision
+// additions would have reached, and the side depths advance on every line,
+// skipped ones included.
+template <class Colour>
+struct DepthShader {
+    Renderer& r;
+    uint32_t* q;
+    float* zb;
+    const poly& oo;
+    Colour colour;
+    float left = 0, right = 0, leftStep = 0, rightStep = 0;
+    float z = 0, zStep = 0;
+
+    void startPolygon(int32_t vs) {
+        left = toSingle(oo[1].z);
+        right = toSingle(oo[2].z);
+        leftStep = toSingle((oo[3].z - oo[1].z) / vs);
+        rightStep = toSingle((oo[4].z - oo[2].z) / vs);
+    }
+    void startLine(int32_t hs, int64_t first) {
+        zStep = toSingle((double(right) - double(left)) / hs);
+        z = first < hs ? repeatAdd(left, zStep, first) : left;
+    }
+    void plot(uint32_t px, uint32_t py, uint32_t at, uint32_t texel) {
+        if (r.getz(static_cast<uint16_t>(px), static_cast<uint16_t>(py)) > z) {
+            q[at] = colour(texel);
+            zb[at] = z;
+        }
+        z = z + zStep;
+    }
+    void endLine() {
+        left = left + leftStep;
+        right = right + rightStep;
+    }
+};
+
+template <class Colour>
+void depthSweep(Renderer& r, State& S, const Quad& c, const texture& a, Colour colour) {
+    DepthShader<Colour> sh{r, S.q.data(), S.ZB.data(), S.oo, colour};
+    sweepQuad(S, c, a, S.eQuality, sh);
+}
+
+}  // namespace
+
+void Renderer::DmtZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                    int32_t x4, int32_t y4, const texture& a) {
+    depthSweep(*this, S, {x1, y1, x2, y2, x3, y3, x4, y4}, a, PlainColour{});
+}
+
+void Renderer::DmtlZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                     int32_t x4, int32_t y4, const texture& a, double lum) {
+    depthSweep(*this, S, {x1, y1, x2, y2, x3, y3, x4, y4}, a, LitColour(lum));
+}
+
+}  // namespace kv

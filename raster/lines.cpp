@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "raster/fixed_point.h"
+#include "render/renderer.h"
+#include "render/rounding.h"
+
+namespace kv {
+
+// Outlines in gColor. The fast line walks 16.16 fixed point and plots the
+// truncated position; the anti-aliased line walks reals and shares the line
+// colour between the two pixels nearest the ideal line.
+//
+// Far-off end points: a line with an end outside -32768..32767 is not
+// drawn, which keeps the fixed-point positions in range and the number of
+// steps bounded.
+
+namespace {
+
+bool endsFit(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return fitsFixed(x1) && fitsFixed(y1) && fitsFixed(x2) && fitsFixed(y2);
+}
+
+int32_t lineSteps(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const int32_t steps = std::max(std::abs(x1 - x2), std::abs(y1 - y2));
+    return steps == 0 ? 1 : steps;
+}
+
+}  // namespace
+
+void Renderer::Linia(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (S.lFastt)
+        Linefast(x1, y1, x2, y2);
+    else
+        LineAA(x1, y1, x2, y2);
+}
+
+void Renderer::Linefast(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (!endsFit(x1, y1, x2, y2)) return;
+    const int32_t steps = lineSteps(x1, y1, x2, y2);
+    const auto step = [steps](int32_t d) {
+        return static_cast<int64_t>(roundEven(double(d) / steps * 65536));
+    };
+    const int64_t xs = step(x2 - x1), ys = step(y2 - y1);
+    int64_t x = toFixed(x1), y = toFixed(y1);
+    for (int32_t i = 0; i <= steps; ++i, x += xs, y += ys)
+        vdraw(pixelOf(x), pixelOf(y), State::gColor);
+}
+
+void Renderer::LineAA(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (!endsFit(x1, y1, x2, y2)) return;
+    const bool xMajor = std::abs(y1 - y2) < std::abs(x1 - x2);
+    int32_t lr, lg, lb;
+    getmask(lr, lg, lb, State::gColor);
+    const int32_t steps = lineSteps(x1, y1, x2, y2);
+    const double xs = double(x2 - x1) / steps, ys = double(y2 - y1) / steps;
+    // Blends the line colour into pixel (px, py), keeping the share w of
+    // its old colour.
+    const auto blend = [&](int32_t px, int32_t py, double w) {
+        int32_t r, g, b;
+        getmask(r, g, b, vget(px, py));
+        const auto mix = [w](int32_t old, int32_t line) {
+            return static_cast<int32_t>(w * old + (1 - w) * line);
+        };
+        vdraw(static_cast<uint16_t>(px), static_cast<uint16_t>(py),
+              makemask(mix(r, lr), mix(g, lg), mix(b, lb)));
+    };
+    double x = x1, y = y1;
+    for (int32_t i = 0; i <= steps; ++i, x += xs, y += ys) {
+        if (x < 0 || y < 0) continue;
+        const int32_t xe = static_cast<int32_t>(x), ye = static_cast<int32_t>(y);
+        const double f = xMajor ? y - ye : x - xe;
+        blend(xe, ye, f);
+        if (xMajor)
+            blend(xe, ye + 1, 1 - f);
+        else
+            blend(xe + 1, ye, 1 - f);
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "raster/fixed_point.h"
+#include "render/renderer.h"
+#include "render/rounding.h"
+
+namespace kv {
+
+// The two-triangle fill. Each triangle's edges are walked once and recorded
+// per frame row into the edge tables L (leftmost sample) and R (rightmost
+// sample) with their texel coordinates; each row is then filled between the
+// two ends with affine texture coordinates, clipped to the frame per row
+// and per span. No depth test.
+//
+// Far-off corners: a triangle or edge with a corner outside the 16.16 range
+// (-32768..32767) is not drawn, which keeps every position, count and
+// table index in range.
+
+namespace {
+
+constexpr int32_t kNoLeft = 0x7FFFFFFF;
+constexpr int32_t kNoRight = -2147483647;
+
+bool allFit(std::initializer_list<int32_t> vs) {
+    return std::all_of(vs.begin(), vs.end(), fitsFixed);
+}
+
+// A quotient times 65536, rounded, as the 16.16 step it stands for.
+int64_t fixedStep(double num, double den) {
+    return static_cast<int64_t>(roundEven(num / den * 65536));
+}
+
+}  // namespace
+
+void Renderer::Dft2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                    int32_t x4, int32_t y4, const texture& b) {
+    if (!allFit({x1, y1, x2, y2, x3, y3, x4, y4})) return;
+    // Split along the diagonal 2-3; the second triangle overwrites it.
+    S._0 = 0;
+    Df3k(x1, y1, x3, y3, x2, y2, b);
+    S._0 = 255;
+    Df3k(x4, y4, x2, y2, x3, y3, b);
+}
+
+void Renderer::Df3k(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                    const texture& b) {
+    if (!allFit({x1, y1, x2, y2, x3, y3})) return;
+    for (int32_t row = 0; row <= S.my; ++row) {
+        S.L[row].v = kNoLeft;
+        S.R[row].v = kNoRight;
+    }
+    S.tmin = kNoLeft;
+    S.tmax = kNoRight;
+    DrawEdge(x1, y1, x2, y2, 0);
+    DrawEdge(x1, y1, x3, y3, 1);
+    DrawEdge(x3, y3, x2, y2, 2);
+
+    const int32_t first = std::max(S.tmin, 0), last = std::min<int32_t>(S.tmax, S.my);
+    for (int32_t k = first; k <= last; ++k) {
+        const XKType& l = S.L[k];
+        const XKType& r = S.R[k];
+        const int64_t n = int64_t{r.v} - l.v + 1;
+        if (n <= 0) continue;
+        const int64_t us = fixedStep(r.x - l.x, double(n)), vs = fixedStep(r.y - l.y, double(n));
+        int64_t u = int64_t{l.x} * 65536, v = int64_t{l.y} * 65536;
+        const int32_t from = std::max(l.v, 0), to = std::min<int32_t>(r.v, S.mx);
+        if (from > to) continue;
+        if (l.v < 0) {
+            u += -int64_t{l.v} * us;
+            v += -int64_t{l.v} * vs;
+        }
+        uint32_t* row = S.q.data() + static_cast<size_t>(k) * S.mv;
+        for (int32_t col = from; col <= to; ++col) {
+            // The span ends at the first texel coordinate outside 0..255.
+            if (u < 0 || u > 0xFF0000 || v < 0 || v > 0xFF0000) break;
+            row[col] = b[static_cast<size_t>(u >> 16)][static_cast<size_t>(v >> 16)];
+            u += us;
+            v += vs;
+        }
+    }
+}
+
+void Renderer::DrawEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t tt) {
+    if (!allFit({x1, y1, x2, y2})) return;
+    int32_t steps = std::max(std::abs(x1 - x2), std::abs(y1 - y2));
+    if (steps == 0) steps = 1;
+    const int64_t xs = fixedStep(x2 - x1, steps), ys = fixedStep(y2 - y1, steps);
+    const int32_t o = S._0;
+    const int64_t rs = o == 0 ? fixedStep(255, steps) : -fixedStep(255, steps);
+    int64_t x = toFixed(x1), y = toFixed(y1), r = int64_t{o} * 65536;
+    for (int32_t i = 0; i < steps; ++i, x += xs, y += ys, r += rs) {
+        if (y < 0) continue;
+        const int64_t m = y >> 16;
+        S.tmax = static_cast<int32_t>(std::max<int64_t>(S.tmax, m));
+        S.tmin = static_cast<int32_t>(std::min<int64_t>(S.tmin, m));
+        if (m >= kEdgeRows) continue;  // beyond the tables, and below any frame
+        const int32_t c = roundInt(double(x) / 65536);
+        const int32_t ri = static_cast<int32_t>(r >> 16);
+        XKType e{c, 0, 0};
+        if (tt == 0) e = {c, o, ri};
+        else if (tt == 1) e = {c, ri, o};
+        else e = {c, static_cast<int32_t>((0xFF0000 - r) >> 16), ri};
+        if (c < S.L[m].v) S.L[m] = e;
+        if (c > S.R[m].v) S.R[m] = e;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "test_support.h"
+
+namespace kv {
+namespace {
+
+using test::coordTexture;
+using test::makeState;
+using test::pixel;
+
+constexpr uint32_t kUnset = 0xDEADBEu;
+constexpr float kFar = 2147483648.0f;
+
+struct DepthFill : ::testing::Test {
+    std::unique_ptr<State> s = makeState();
+    std::unique_ptr<texture> t = coordTexture();
+    Renderer r{*s};
+    void SetUp() override {
+        std::fill(s->q.begin(), s->q.end(), kUnset);
+        r.clrzbuff(640 * 480);
+    }
+    // Sets the corner depths of the polygon about to be drawn.
+    void depths(double z1, double z2, double z3, double z4) {
+        s->oo[1].z = z1, s->oo[2].z = z2, s->oo[3].z = z3, s->oo[4].z = z4;
+    }
+    float zAt(int x, int y) const { return s->ZB[y * s->mv + x]; }
+};
+
+std::unique_ptr<texture> flat(uint32_t colour) {
+    auto t = std::make_unique<texture>();
+    for (auto& col : *t) col.fill(colour);
+    return t;
+}
+
+TEST_F(DepthFill, FlatSquareKeepsTheFirstSampleOnEachPixel) {
+    depths(100, 100, 100, 100);
+    r.DmtZ(10, 10, 109, 10, 10, 109, 109, 109, *t);
+    for (int y = 0; y < 130; ++y)
+        for (int x = 0; x < 130; ++x) {
+            const bool inside = x >= 10 && x <= 108 && y >= 10 && y <= 108;
+            ASSERT_EQ(pixel(*s, x, y) != kUnset, inside) << x << "," << y;
+            ASSERT_EQ(zAt(x, y), inside ? 100.0f : kFar) << x << "," << y;
+        }
+    EXPECT_EQ(pixel(*s, 10, 10), (*t)[0][0]);  // unlike the plain sweep's [2][2]
+}
+
+TEST_F(DepthFill, EqualDepthOverlapKeepsTheFirstPolygon) {
+    const auto otherTexture = flat(0x777777);
+    const texture& other = *otherTexture;
+    depths(50, 50, 50, 50);
+    r.DmtZ(10, 10, 100, 10, 10, 100, 100, 100, *t);
+    const uint32_t before = pixel(*s, 60, 60);
+    r.DmtZ(50, 50, 150, 50, 50, 150, 150, 150, other);
+    EXPECT_EQ(pixel(*s, 60, 60), before);
+    EXPECT_EQ(pixel(*s, 120, 120), 0x777777u);  // outside the first polygon
+}
+
+TEST_F(DepthFill, CrossingPolygonsShowTheNearerOneEachSide) {
+    const auto otherTexture = flat(0x777777);
+    const texture& other = *otherTexture;
+    depths(10, 10, 30, 30);  // first: farther towards corners 3, 4
+    r.DmtZ(10, 10, 200, 10, 10, 200, 200, 200, *t);
+    depths(30, 30, 10, 10);  // second: nearer towards corners 3, 4
+    r.DmtZ(10, 10, 200, 10, 10, 200, 200, 200, other);
+    EXPECT_NE(pixel(*s, 100, 30), 0x777777u);
+    EXPECT_LT(zAt(100, 30), 20.0f);
+    EXPECT_EQ(pixel(*s, 100, 180), 0x777777u);
+    EXPECT_LT(zAt(100, 180), 20.0f);
+}
+
+TEST_F(DepthFill, LastColumnAndRowTakeOnlyDepthsBelowMinusOne) {
+    const int mx = s->mx, my = s->my;
+    struct Case {
+        int x, y;
+        double z;
+        bool drawn;
+    } cases[] = {
+        {mx, 100, -2.0, true}, {mx, 101, -0.5, false}, {100, my, -2.0, true},
+        {mx + 1, 102, -2.0, false}, {mx - 1, 103, 5.0, true},
+    };
+    for (const Case& c : cases) {
+        depths(c.z, c.z, c.z, c.z);
+        r.DmtZ(c.x, c.y, c.x, c.y, c.x, c.y, c.x, c.y, *t);
+        if (c.x > mx) continue;
+        EXPECT_EQ(pixel(*s, c.x, c.y) != kUnset, c.drawn) << c.x << "," << c.y;
+        EXPECT_EQ(zAt(c.x, c.y), c.drawn ? float(c.z) : kFar) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(s->ZB[102 * s->mv + mx + 1], kFar);  // the next row's first pixel
+    EXPECT_EQ(pixel(*s, 0, 103), kUnset);
+}
+
+TEST_F(DepthFill, LitVariantScalesTheDrawnTexels) {
+    const auto one = flat(0x00FF8001);
+    depths(1, 1, 1, 1);
+    r.DmtlZ(5, 5, 5, 5, 5, 5, 5, 5, *one, 0.5);
+    EXPECT_EQ(pixel(*s, 5, 5), 0x00804000u);
+    EXPECT_EQ(zAt(5, 5), 1.0f);
+}
+
+// The sweep written out sample by sample with 32-bit positions and one
+// single-precision addition per sample: the fill, which skips off-frame
+// samples in closed form, must leave the same frame and depths.
+void sampleBySample(State& s, Renderer& r, const int32_t (&c)[8], const texture& a) {
+    const double eq = s.eQuality;
+    const auto len = [](double dx, double dy) { return std::nearbyint(std::hypot(dx, dy)); };
+    int32_t vs = static_cast<int32_t>(
+        std::nearbyint(std::max(len(c[0] - c[4], c[1] - c[5]), len(c[2] - c[6], c[3] - c[7])) * eq));
+    if (vs == 0) vs = 1;
+    const auto st = [](double d, double n) { return static_cast<int32_t>(std::nearbyint(d / n * 65536)); };
+    const int32_t lxs = st(c[4] - c[0], vs), lys = st(c[5] - c[1], vs);
+    const int32_t rxs = st(c[6] - c[2], vs), rys = st(c[7] - c[3], vs), vstep = st(254, vs);
+    int32_t lx = c[0] * 65536, ly = c[1] * 65536, rx = c[2] * 65536, ry = c[3] * 65536, v = 0;
+    float lz = float(s.oo[1].z), rz = float(s.oo[2].z);
+    const float lzs = float((s.oo[3].z - s.oo[1].z) / vs), rzs = float((s.oo[4].z - s.oo[2].z) / vs);
+    for (int32_t line = 0; line < vs; ++line) {
+        int32_t hs = static_cast<int32_t>(
+            std::nearbyint(std::max(std::abs(lx - rx) >> 16, std::abs(ly - ry) >> 16) * eq));
+        if (hs == 0) hs = 1;
+        const int32_t xs = st(rx - lx, hs * 65536.0), ys = st(ry - ly, hs * 65536.0);
+        const int32_t us = st(255, hs);
+        int32_t px = lx, py = ly, u = 0;
+        float z = lz;
+        const float zs = float((double(rz) - double(lz)) / hs);
+        for (int32_t k = 0; k < hs; ++k) {
+            const auto X = static_cast<uint16_t>(static_cast<uint32_t>(px) >> 16);
+            const auto Y = static_cast<uint16_t>(static_cast<uint32_t>(py) >> 16);
+            if (X <= s.mx && Y <= s.my && r.getz(X, Y) > z) {
+                s.q[Y * s.mv + X] = a[u >> 16][v >> 16];
+                s.ZB[Y * s.mv + X] = z;
+            }
+            z = z + zs;
+            px += xs, py += ys, u += us;
+        }
+        lx += lxs, ly += lys, rx += rxs, ry += rys, v += vstep;
+        lz = lz + lzs, rz = rz + rzs;
+    }
+}
+
+TEST_F(DepthFill, SkippedSamplesLeaveTheSameDepthsAsSampleBySample) {
+    const int32_t quads[][8] = {
+        {-900, -300, 500, 20, -700, 700, 800, 900},   // off the left and top
+        {300, 100, 2500, 200, 250, 400, 3000, 2600},  // off the right and bottom
+    };
+    const double zs[][4] = {{3.3, 17.1, 9.7, 1.01}, {1000.5, 0.001, 77.7, 123456.0}};
+    for (double quality : {1.2, 3.0})
+        for (int i = 0; i < 2; ++i) {
+            s->eQuality = quality;
+            const auto& c = quads[i];
+            depths(zs[i][0], zs[i][1], zs[i][2], zs[i][3]);
+            r.DmtZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *t);
+            const std::vector<uint32_t> q(s->q);
+            const std::vector<float> zb(s->ZB);
+            SetUp();
+            sampleBySample(*s, r, c, *t);
+            EXPECT_EQ(s->q, q) << i << " at " << quality;
+            EXPECT_EQ(s->ZB, zb) << i << " at " << quality;
+            SetUp();
+        }
+}
+
+TEST_F(DepthFill, FarCornersDrawNothing) {
+    depths(1, 1, 1, 1);
+    r.DmtZ(-40000, 10, 100, 10, 10, 100, 100, 100, *t);
+    r.DmtlZ(10, 10, 100, 10, 10, 100, 100, 2000000000, *t, 1.0);
+    EXPECT_TRUE(std::all_of(s->q.begin(), s->q.end(), [](uint32_t v) { return v == kUnset; }));
+}
+
+}  // namespace
+}  // namespace kv
