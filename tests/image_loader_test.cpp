@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "images/image_loader.h"
+#include "tests/image_files.h"
+
+namespace kv::test {
+namespace {
+
+// A picture that must survive a failed load untouched.
+TRawImage sentinel() {
+    TRawImage e;
+    e.MX = 1;
+    e.MY = 1;
+    e.P = std::shared_ptr<uint32_t[]>(new uint32_t[1]{0x123456});
+    return e;
+}
+
+uint32_t at(const TRawImage& e, int x, int y) { return e.P[static_cast<size_t>(y) * e.MX + x]; }
+
+TEST(ImageLoader, EndingChoosesTheDecoderInAnyCase) {
+    writeFile("img_kind.bmp", bmp24(2, 1, [](int x, int) { return x ? 0x0000FFu : 0xFF0000u; }));
+    writeFile("img_kind.BMP", readBytes("img_kind.bmp"));
+    writeJpeg("img_kind.jpg", 16, 16, gradient);
+    for (const char* name : {"img_kind.JPEG", "img_kind.jpe", "img_kind.Jpg"})
+        writeFile(name, readBytes("img_kind.jpg"));
+    for (const char* name : {"img_kind.bmp", "img_kind.BMP", "img_kind.JPEG", "img_kind.jpe",
+                             "img_kind.Jpg"}) {
+        RecordingReporter rep;
+        TRawImage e;
+        EXPECT_TRUE(loadBMPJPEG(e, name, false, rep)) << name;
+        EXPECT_GT(e.MX, 0) << name;
+        EXPECT_TRUE(rep.messages.empty()) << name;
+        EXPECT_EQ(rep.log, (std::vector<std::string>{std::string("Loading : ") + name,
+                                                     "Load Successful"}));
+    }
+}
+
+TEST(ImageLoader, BmpColoursArriveAsPlatformColours) {
+    // Pure red, pure blue, and a mixed colour, in 24-, 32- and 8-bit files
+    // and a top-down 24-bit file.
+    const PixelFn px = [](int x, int y) {
+        const uint32_t c[3] = {0xFF0000, 0x0000FF, 0x123456};
+        return c[(x + y) % 3];
+    };
+    const std::vector<uint32_t> palette = {0xFF0000, 0x0000FF, 0x123456};
+    writeFile("img_c24.bmp", bmp24(5, 3, px));
+    writeFile("img_c24td.bmp", bmp24(5, 3, px, true));
+    writeFile("img_c32.bmp", bmp32(5, 3, px));
+    writeFile("img_c8.bmp", bmp8(5, 3, palette, [](int x, int y) { return (x + y) % 3; }));
+    for (const char* name : {"img_c24.bmp", "img_c24td.bmp", "img_c32.bmp", "img_c8.bmp"}) {
+        TRawImage e;
+        ASSERT_TRUE(loadBMPJPEG(e, name, false, silentReporter())) << name;
+        ASSERT_EQ(e.MX, 5);
+        ASSERT_EQ(e.MY, 3);
+        EXPECT_EQ(at(e, 0, 0), 0x0000FFu) << name;  // red in the low byte
+        EXPECT_EQ(at(e, 1, 0), 0xFF0000u) << name;
+        EXPECT_EQ(at(e, 2, 0), 0x563412u) << name;
+        EXPECT_EQ(at(e, 4, 2), 0x0000FFu) << name;  // (4 + 2) % 3 == 0
+    }
+}
+
+TEST(ImageLoader, UnknownEndingLeavesThePictureAndStillLogsSuccess) {
+    RecordingReporter rep;
+    TRawImage e = sentinel();
+    EXPECT_FALSE(loadBMPJPEG(e, "anything.png", false, rep));
+    EXPECT_EQ(e.P[0], 0x123456u);
+    EXPECT_EQ(rep.log, (std::vector<std::string>{"Loading : anything.png", "Load Successful"}));
+    EXPECT_TRUE(rep.messages.empty());
+}
+
+TEST(ImageLoader, MissingFilesGetTheirMessageAndNoSuccessLine) {
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"img_missing.bmp", "Error loading img_missing.bmp!"},
+             {"img_missing.jpg", "Error Loading img_missing.jpg!"}}) {
+        RecordingReporter rep;
+        TRawImage e = sentinel();
+        EXPECT_FALSE(loadBMPJPEG(e, name, true, rep));
+        EXPECT_EQ(rep.messages, std::vector<std::string>{text});
+        EXPECT_EQ(rep.log, std::vector<std::string>{"Loading : " + name});
+        EXPECT_EQ(e.MX, 1);
+        EXPECT_EQ(e.P[0], 0x123456u);
+    }
+}
+
+TEST(ImageLoader, ProgressEveryEighthRowAsShareOfRows) {
+    writeFile("img_prog.bmp", bmp24(100, 20, gradient));
+    RecordingReporter rep;
+    TRawImage e;
+    ASSERT_TRUE(loadBMPJPEG(e, "img_prog.bmp", true, rep));
+    EXPECT_EQ(rep.positions, (std::vector<int>{0, 40, 80}));
+    RecordingReporter quiet;
+    ASSERT_TRUE(loadBMPJPEG(e, "img_prog.bmp", false, quiet));
+    EXPECT_TRUE(quiet.positions.empty());
+}
+
+TEST(ImageLoader, JpegPhotographHasAtMost256Colours) {
+    writeJpeg("img_photo.jpg", 200, 150, gradient);
+    TRawImage e;
+    ASSERT_TRUE(loadBMPJPEG(e, "img_photo.jpg", false, silentReporter()));
+    ASSERT_EQ(e.MX, 200);
+    ASSERT_EQ(e.MY, 150);
+    const std::set<uint32_t> colours(e.P.get(), e.P.get() + 200 * 150);
+    EXPECT_LE(colours.size(), 256u);
+    EXPECT_GT(colours.size(), 100u);  // a real palette, not a flat fill
+    // Platform order: red (growing to the right) sits in the low byte.
+    EXPECT_LT(e.P[0] & 0xFF, 40u);
+    EXPECT_GT(e.P[199] & 0xFF, 215u);
+    for (size_t i = 0; i < 200 * 150; ++i) ASSERT_EQ(e.P[i] >> 24, 0u);
+}
+
+TEST(ImageLoader, ProgressiveJpegLoads) {
+    writeJpeg("img_prog.jpg", 64, 48, gradient, 85, true);
+    TRawImage e;
+    EXPECT_TRUE(loadBMPJPEG(e, "img_prog.jpg", false, silentReporter()));
+    EXPECT_EQ(e.MX, 64);
+}
+
+}  // namespace
+}  // namespace kv::test

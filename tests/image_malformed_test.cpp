@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "images/image_loader.h"
+#include "tests/image_files.h"
+
+namespace kv::test {
+namespace {
+
+const std::string kTooLarge = " Pictures of more than 64 megapixels are not loaded.";
+
+std::string cut(const std::string& bytes, size_t n) { return bytes.substr(0, n); }
+
+std::string patch32(std::string bytes, size_t at, uint32_t v) {
+    std::string le;
+    le32(le, v);
+    return bytes.replace(at, 4, le);
+}
+
+std::string validBmp24() { return bmp24(37, 11, gradient); }
+
+std::string validBmp8() {
+    std::vector<uint32_t> palette(256);
+    for (uint32_t i = 0; i < 256; ++i) palette[i] = i * 0x010101;
+    return bmp8(13, 7, palette, [](int x, int y) { return (x * 7 + y) % 256; });
+}
+
+// An RLE8 stream: one run of 4 pixels, end of row, and no end-of-picture code.
+std::string rleWithoutEnd() {
+    const std::string stream = {4, 1, 0, 0};
+    return bmpBytes(4, 1, 8, {0xFF0000, 0x00FF00}, stream, 1);
+}
+
+struct Case {
+    const char* what;
+    std::string bytes;
+    bool tooLarge;
+};
+
+std::vector<Case> bmpCases() {
+    const std::string v24 = validBmp24(), v8 = validBmp8();
+    return {
+        {"empty file", "", false},
+        {"not a bitmap at all", "this is text, not a picture", false},
+        {"cut in the file header", cut(v24, 10), false},
+        {"cut in the info header", cut(v24, 30), false},
+        {"cut in the palette", cut(v8, 54 + 4 * 100), false},
+        {"cut in the pixels", cut(v24, v24.size() - 5), false},
+        {"cut in the last row's padding", cut(v24, v24.size() - 1), false},
+        {"zero width", patch32(v24, 18, 0), false},
+        {"zero height", patch32(v24, 22, 0), false},
+        {"negative width", patch32(v24, 18, static_cast<uint32_t>(-37)), false},
+        {"most negative height", patch32(v24, 22, 0x80000000u), true},
+        {"unknown depth", v24.substr(0, 28) + std::string("\x07\x00", 2) + v24.substr(30), false},
+        {"unknown compression", patch32(v24, 30, 9), false},
+        {"pixel offset past the end", patch32(v24, 10, 1u << 30), false},
+        {"palette larger than 256 colours", patch32(v8, 46, 100000), false},
+        {"RLE stream without its end code", rleWithoutEnd(), false},
+        {"absurd size in a small file", patch32(patch32(v24, 18, 30000), 22, 30000), true},
+        {"one pixel over the bound", patch32(patch32(v24, 18, 8193), 22, 8192), true},
+        {"widest possible", patch32(patch32(v24, 18, 0x7FFFFFFF), 22, 0x80000001u), true},
+    };
+}
+
+std::string validJpeg() {
+    writeJpeg("img_bad_src.jpg", 64, 48, gradient);
+    return readBytes("img_bad_src.jpg");
+}
+
+// The position of the first byte after the start-of-scan header.
+size_t scanStart(const std::string& j) {
+    const size_t sos = j.find("\xFF\xDA");
+    const size_t len = static_cast<unsigned char>(j[sos + 2]) << 8 | static_cast<unsigned char>(j[sos + 3]);
+    return sos + 2 + len;
+}
+
+// The baseline frame header's height and width fields.
+std::string jpegSize(std::string j, int w, int h) {
+    const size_t sof = j.find("\xFF\xC0") + 5;
+    j[sof] = static_cast<char>(h >> 8);
+    j[sof + 1] = static_cast<char>(h);
+    j[sof + 2] = static_cast<char>(w >> 8);
+    j[sof + 3] = static_cast<char>(w);
+    return j;
+}
+
+// Entropy data replaced by all-ones bits: no Huffman code matches.
+std::string badEntropy(std::string j) {
+    const size_t s = scanStart(j);
+    for (size_t i = s; i + 1 < s + 200; i += 2) {
+        j[i] = '\xFF';
+        j[i + 1] = '\x00';
+    }
+    return j;
+}
+
+std::vector<Case> jpegCases() {
+    const std::string v = validJpeg();
+    return {
+        {"empty file", "", false},
+        {"not a JPEG at all", "GIF89a and then nothing", false},
+        {"cut in the headers", cut(v, 20), false},
+        {"cut at the start of the scan", cut(v, scanStart(v)), false},
+        {"cut in the entropy data", cut(v, v.size() / 2), false},
+        {"corrupt entropy data", badEntropy(v), false},
+        {"stray marker in the entropy data", v.substr(0, scanStart(v) + 40) + "\xFF\xD3" + v.substr(scanStart(v) + 40), false},
+        {"zero height", jpegSize(v, 64, 0), false},
+        {"absurd size", jpegSize(v, 65000, 65000), true},
+    };
+}
+
+void expectCleanFailure(const Case& c, const std::string& name, const std::string& text) {
+    writeFile(name, c.bytes);
+    RecordingReporter rep;
+    TRawImage e;
+    e.MX = 1;
+    e.MY = 1;
+    e.P = std::shared_ptr<uint32_t[]>(new uint32_t[1]{0xABCDEF});
+    const std::shared_ptr<uint32_t[]> before = e.P;
+    EXPECT_FALSE(loadBMPJPEG(e, name, true, rep)) << c.what;
+    EXPECT_EQ(e.P, before) << c.what;
+    EXPECT_EQ(e.MX, 1) << c.what;
+    EXPECT_EQ(e.P[0], 0xABCDEFu) << c.what;
+    EXPECT_EQ(rep.messages, std::vector<std::string>{text + (c.tooLarge ? kTooLarge : "")})
+        << c.what;
+    EXPECT_EQ(rep.log, std::vector<std::string>{"Loading : " + name}) << c.what;
+}
+
+TEST(ImageMalformed, BrokenBmpFilesFailCleanly) {
+    for (const Case& c : bmpCases()) expectCleanFailure(c, "img_bad.bmp", "Error loading img_bad.bmp!");
+}
+
+TEST(ImageMalformed, BrokenJpegFilesFailCleanly) {
+    for (const Case& c : jpegCases()) expectCleanFailure(c, "img_bad.jpg", "Error Loading img_bad.jpg!");
+}
+
+TEST(ImageMalformed, TheUnbrokenOriginalsLoad) {
+    // The broken files above are made from these; they must load, or the
+    // failures would prove nothing.
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+             {"img_ok24.bmp", validBmp24()}, {"img_ok8.bmp", validBmp8()}, {"img_ok.jpg", validJpeg()},
+             {"img_okrle.bmp", bmpBytes(4, 1, 8, {0xFF0000, 0x00FF00}, std::string{4, 1, 0, 0, 0, 1}, 1)}}) {
+        writeFile(name, bytes);
+        TRawImage e;
+        EXPECT_TRUE(loadBMPJPEG(e, name, false, silentReporter())) << name;
+    }
+}
+
+TEST(ImageMalformed, PictureAtTheBoundIsNotRefusedForItsSize) {
+    // 8192 x 8192 is exactly 64 megapixels: a file that claims it but is
+    // cut short fails as broken, not as too large.
+    writeFile("img_bound.bmp", patch32(patch32(validBmp24(), 18, 8192), 22, 8192));
+    RecordingReporter rep;
+    TRawImage e;
+    EXPECT_FALSE(loadBMPJPEG(e, "img_bound.bmp", false, rep));
+    EXPECT_EQ(rep.messages, std::vector<std::string>{"Error loading img_bound.bmp!"});
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "images/resample.h"
+#include "tests/image_files.h"
+
+namespace kv::test {
+namespace {
+
+TRawImage image(int32_t w, int32_t h, const std::vector<uint32_t>& px) {
+    TRawImage a;
+    a.MX = w;
+    a.MY = h;
+    a.P = std::shared_ptr<uint32_t[]>(new uint32_t[px.size()]);
+    std::copy(px.begin(), px.end(), a.P.get());
+    return a;
+}
+
+std::vector<uint32_t> pixels(const TRawImage& a) {
+    return std::vector<uint32_t>(a.P.get(), a.P.get() + static_cast<size_t>(a.MX) * a.MY);
+}
+
+TEST(ImageResample, BoxAveragingSharesBorderColumns) {
+    TRawImage a = image(6, 1, {10, 20, 30, 40, 50, 60});
+    ResizeRI(a, 3, 1);
+    EXPECT_EQ(a.MX, 3);
+    EXPECT_EQ(pixels(a), (std::vector<uint32_t>{20, 40, 55}));
+}
+
+TEST(ImageResample, BilinearSameSizeShrinksTowardsTopLeftWithEvenTies) {
+    TRawImage a = image(4, 1, {0, 100, 200, 250});
+    ResizeRI(a, 4, 1);
+    EXPECT_EQ(pixels(a), (std::vector<uint32_t>{0, 75, 150, 212}));
+}
+
+TEST(ImageResample, LanesAreIndependent) {
+    // Each byte lane of 0x00RRGGBB is averaged on its own: no carries.
+    TRawImage a = image(6, 1, {0x0A00FF, 0x1400FF, 0x1E00FF, 0x2801FF, 0x3200FE, 0x3C00FF});
+    ResizeRI(a, 3, 1);
+    EXPECT_EQ(pixels(a), (std::vector<uint32_t>{0x1400FF, 0x2800FF, 0x3700FE}));
+}
+
+TEST(ImageResample, TwoByTwoToFourByFour) {
+    TRawImage a = image(2, 2, {0, 200, 100, 40});
+    ResizeRI(a, 4, 4);
+    ASSERT_EQ(a.MX, 4);
+    ASSERT_EQ(a.MY, 4);
+    EXPECT_EQ(a.P[0], 0u);  // the top-left source pixel
+    // (3, 3) lies at source (0.75, 0.75): 0.0625*0 + 0.1875*200 + 0.1875*100 + 0.5625*40.
+    EXPECT_EQ(a.P[15], 79u);
+    EXPECT_EQ(a.P[3], 150u);   // (0.75, 0): 0.25*0 + 0.75*200
+    EXPECT_EQ(a.P[12], 75u);   // (0, 0.75): 0.25*0 + 0.75*100
+    EXPECT_EQ(a.P[5], 59u);    // (0.25, 0.25): 0 + 37.5 + 18.75 + 2.5
+}
+
+TEST(ImageResample, WidthAloneChoosesTheMethod) {
+    // 300 x 100 -> 256 x 256 averages boxes in both directions. Red holds
+    // the source row, blue the source column.
+    std::vector<uint32_t> px(300 * 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 300; ++x) px[y * 300 + x] = static_cast<uint32_t>(y << 16 | (x & 0xFF));
+    TRawImage wide = image(300, 100, px);
+    ResizeRI(wide, 256, 256);
+    // Result (1, 3): columns round(1.17) = 1 to round(2.34) = 2, rows
+    // round(1.17) = 1 to round(1.56) = 2: 1.5 and 1.5 go to 2 (bilinear
+    // sampling would give 1 and 1).
+    EXPECT_EQ(wide.P[3 * 256 + 1], 0x020002u);
+    // Result row 1: rows 0 and 1 average 0.5, which goes to 0.
+    EXPECT_EQ(wide.P[256] >> 16, 0u);
+    // Result row 255: row round(99.6) = 100 is held to the last row, 99.
+    EXPECT_EQ(wide.P[255 * 256] >> 16, 99u);
+
+    // 200 x 1000 -> 256 x 256 samples bilinearly in both directions:
+    // result row j lies at source row j * 999 / 256.
+    std::vector<uint32_t> tall(200 * 1000);
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 200; ++x) tall[y * 200 + x] = static_cast<uint32_t>(y % 200);
+    TRawImage t = image(200, 1000, tall);
+    ResizeRI(t, 256, 256);
+    EXPECT_EQ(t.P[1 * 256], 4u);  // source row 3.90: 0.1*3 + 0.9*4 = 3.9 -> 4
+    EXPECT_EQ(t.P[2 * 256], 8u);  // 7.80 -> 8 (boxes would average rows 8 to 12)
+}
+
+TEST(ImageResample, WideShortPictureEnlargedInHeightByBoxes) {
+    // 512 x 100 to 256 x 256: the last result rows start past the last
+    // source row and are held to it rather than left empty.
+    std::vector<uint32_t> px(512 * 100, 0x336699);
+    TRawImage a = image(512, 100, px);
+    ResizeRI(a, 256, 256);
+    for (size_t i = 0; i < 256 * 256; ++i) ASSERT_EQ(a.P[i], 0x336699u) << i;
+}
+
+TEST(ImageResample, OnePixelWideOrHighSource) {
+    TRawImage a = image(1, 1, {0x0A0B0C});
+    ResizeRI(a, 3, 2);
+    EXPECT_EQ(pixels(a), std::vector<uint32_t>(6, 0x0A0B0C));
+    TRawImage col = image(1, 2, {0, 200});
+    ResizeRI(col, 1, 4);
+    EXPECT_EQ(pixels(col), (std::vector<uint32_t>{0, 50, 100, 150}));
+}
+
+TEST(ImageResample, ReplacesTheBlockAndLeavesSharersTheirs) {
+    TRawImage a = image(4, 1, {1, 2, 3, 4});
+    const TRawImage held = a;  // another holder of the same block
+    ResizeRI(a, 2, 2);
+    EXPECT_NE(a.P, held.P);
+    EXPECT_EQ(pixels(held), (std::vector<uint32_t>{1, 2, 3, 4}));
+}
+
+TEST(ImageResample, UnusableArgumentsLeaveTheImage) {
+    TRawImage a = image(2, 1, {5, 6});
+    const auto before = a.P;
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{0, 5}, {5, 0}, {-1, 3}, {100000, 100000}}) {
+        ResizeRI(a, w, h);
+        EXPECT_EQ(a.P, before);
+        EXPECT_EQ(a.MX, 2);
+    }
+    TRawImage empty;
+    ResizeRI(empty, 4, 4);
+    EXPECT_TRUE(empty.empty());
+}
+
+TEST(ImageResample, ProgressEveryEighthResultRow) {
+    TRawImage a = image(2, 2, {0, 0, 0, 0});
+    RecordingReporter rep;
+    ResizeRI(a, 3, 20, rep);
+    EXPECT_EQ(rep.positions, (std::vector<int>{0, 40, 80}));
+}
+
+}  // namespace
+}  // namespace kv::test
