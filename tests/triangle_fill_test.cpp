@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace kv {
+namespace {
+
+using test::coordTexture;
+using test::makeState;
+using test::pixel;
+
+constexpr uint32_t kUnset = 0xDEADBEu;
+
+struct TriangleFill : ::testing::Test {
+    std::unique_ptr<State> s = makeState();
+    std::unique_ptr<texture> t = coordTexture();
+    Renderer r{*s};
+    void SetUp() override { std::fill(s->q.begin(), s->q.end(), kUnset); }
+    int written() const {
+        return static_cast<int>(
+            std::count_if(s->q.begin(), s->q.end(), [](uint32_t v) { return v != kUnset; }));
+    }
+    int writtenInRow(int y) const {
+        return static_cast<int>(std::count_if(s->q.begin() + y * 640, s->q.begin() + y * 640 + 640,
+                                              [](uint32_t v) { return v != kUnset; }));
+    }
+};
+
+TEST_F(TriangleFill, SquareFillsBothFarEdgesToo) {
+    r.Dft2(10, 10, 109, 10, 10, 109, 109, 109, *t);
+    for (int y = 0; y < 130; ++y)
+        for (int x = 0; x < 130; ++x) {
+            const bool inside = x >= 10 && x <= 109 && y >= 10 && y <= 109;
+            ASSERT_EQ(pixel(*s, x, y) != kUnset, inside) << x << "," << y;
+        }
+    EXPECT_EQ(written(), 100 * 100);
+    EXPECT_EQ(pixel(*s, 10, 10), (*t)[0][0]);
+    EXPECT_EQ(pixel(*s, 10, 109), (*t)[0][255]);
+    EXPECT_EQ(pixel(*s, 109, 10), (*t)[252][0]);  // 99/100 of the way to u = 255
+    EXPECT_EQ(s->_0, 255);
+}
+
+TEST_F(TriangleFill, SpanClippedOnTheLeftKeepsItsTextureCoordinates) {
+    // Row 10 is the top edge, drawn by the first triangle alone: a span of
+    // 111 pixels from column -10 to 100.
+    r.Dft2(0, 10, 110, 10, 0, 60, 110, 60, *t);
+    const std::vector<uint32_t> whole(s->q.begin() + 10 * 640, s->q.begin() + 11 * 640);
+    SetUp();
+    r.Dft2(-10, 10, 100, 10, -10, 60, 100, 60, *t);
+    EXPECT_EQ(writtenInRow(10), 101);
+    for (int x = 0; x <= 100; ++x) ASSERT_EQ(pixel(*s, x, 10), whole[x + 10]) << x;
+    EXPECT_EQ(pixel(*s, 0, 10), (*t)[22][0]);  // 10 steps of 255/111
+    EXPECT_EQ(pixel(*s, 639, 9), kUnset);      // nothing wraps to the row above
+}
+
+TEST_F(TriangleFill, TrianglesLeftOfTheFrameOrBelowItDrawNothing) {
+    r.Df3k(-50, 10, -1, 300, -200, 400, *t);
+    r.Dft2(10, 600, 100, 600, 10, 700, 100, 700, *t);
+    r.Dft2(10, -300, 100, -300, 10, -10, 100, -10, *t);
+    EXPECT_EQ(written(), 0);
+}
+
+TEST_F(TriangleFill, CornerFarBelowDrawsDownToTheLastRowOnly) {
+    r.Dft2(100, 100, 200, 100, 100, 5000, 200, 5000, *t);
+    EXPECT_EQ(writtenInRow(s->my), 101);
+    EXPECT_EQ(std::count_if(s->q.begin() + 640 * 480, s->q.end(), [](uint32_t v) { return v != kUnset; }), 0);
+    // The second triangle's edges start at its corner 4, on row 5000, and
+    // stop short of corner 2 on row 100.
+    EXPECT_EQ(s->tmax, 5000);
+    EXPECT_EQ(s->tmin, 101);
+}
+
+TEST_F(TriangleFill, EdgeRecordsRoundedColumnsOnFlooredRows) {
+    s->L[0].v = s->L[1].v = s->L[2].v = s->L[3].v = 0x7FFFFFFF;
+    s->R[0].v = s->R[1].v = s->R[2].v = s->R[3].v = -2147483647;
+    s->_0 = 0;
+    r.DrawEdge(0, 0, 1, 4, 0);  // x = 0, 0.25, 0.5, 0.75 on rows 0..3; the end is not recorded
+    const int cols[] = {0, 0, 0, 1};  // 0.5 rounds to the even column
+    const int vs[] = {0, 63, 127, 191};
+    for (int m = 0; m < 4; ++m) {
+        EXPECT_EQ(s->L[m].v, cols[m]) << m;
+        EXPECT_EQ(s->R[m].v, cols[m]) << m;
+        EXPECT_EQ(s->L[m].x, 0) << m;
+        EXPECT_EQ(s->L[m].y, vs[m]) << m;
+    }
+    EXPECT_EQ(s->R[4].v, 0);  // untouched
+}
+
+TEST_F(TriangleFill, EdgeTablesBoundedWhateverTheRows) {
+    for (auto& e : s->L) e.v = 0x7FFFFFFF;
+    s->tmin = 0x7FFFFFFF;
+    s->tmax = -2147483647;
+    s->_0 = 255;
+    r.DrawEdge(5, -100, 5, 32767, 1);  // rows -100..32766: only 0..2000 have entries
+    EXPECT_EQ(s->L[0].v, 5);
+    EXPECT_EQ(s->L[2000].v, 5);
+    EXPECT_EQ(s->tmin, 0);
+    EXPECT_EQ(s->tmax, 32766);
+    r.DrawEdge(5, 10, 5, 40000, 1);  // beyond the 16.16 range: nothing
+    r.DrawEdge(-2000000000, 10, 2000000000, 10, 1);
+    EXPECT_EQ(s->tmax, 32766);
+}
+
+TEST_F(TriangleFill, SpanEndsAtTheFirstTexelOutsideTheTexture) {
+    // A corner selector other than 0 or 255 walks the edge coordinate from
+    // 100 down past 0; rows whose left end already lies outside the texture
+    // draw nothing.
+    s->_0 = 100;
+    r.Df3k(10, 10, 10, 200, 200, 10, *t);
+    EXPECT_EQ(writtenInRow(10), 191);
+    EXPECT_EQ(pixel(*s, 10, 10), (*t)[100][100]);
+    EXPECT_GT(writtenInRow(60), 0);
+    for (int y = 90; y <= 200; ++y) EXPECT_EQ(writtenInRow(y), 0) << y;
+}
+
+TEST_F(TriangleFill, FarCornersDrawNothing) {
+    r.Dft2(-40000, 10, 100, 10, 10, 100, 100, 100, *t);
+    r.Dft2(10, 10, 100, 10, 10, 100, 100, 2000000000, *t);
+    r.Df3k(INT32_MIN, 0, 100, 100, 0, 100, *t);
+    EXPECT_EQ(written(), 0);
+}
+
+}  // namespace
+}  // namespace kv
