@@ -1,0 +1,54 @@
+#include "tools/common/cli_args.h"
+
+#include <iostream>
+
+#include "tools/common/tool_error.h"
+
+namespace gen {
+
+const std::string& CliArgs::required(const std::string& name) const {
+    const auto it = values.find(name);
+    if (it == values.end()) throw UsageError(name + " is required (see --help)");
+    return it->second;
+}
+
+std::string CliArgs::valueOr(const std::string& name, const std::string& fallback) const {
+    const auto it = values.find(name);
+    return it == values.end() ? fallback : it->second;
+}
+
+CliArgs parseCliArgs(const std::vector<std::string>& args, const std::set<std::string>& known) {
+    CliArgs out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+            continue;
+        }
+        if (known.count(a) == 0) throw UsageError("unknown argument '" + a + "' (see --help)");
+        if (i + 1 >= args.size()) throw UsageError(a + " wants a value");
+        if (!out.values.emplace(a, args[++i]).second) throw UsageError(a + " is given twice");
+    }
+    return out;
+}
+
+int runCli(const std::string& program, const std::vector<std::string>& args,
+           const std::set<std::string>& known, const std::string& usage,
+           int (*run)(const CliArgs&)) {
+    try {
+        const CliArgs parsed = parseCliArgs(args, known);
+        if (parsed.help) {
+            std::cout << usage;
+            return 0;
+        }
+        return run(parsed);
+    } catch (const UsageError& e) {
+        std::cerr << program << ": " << e.what() << '\n';
+        return 2;
+    } catch (const ToolError& e) {
+        std::cerr << program << ": " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace gen

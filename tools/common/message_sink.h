@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace gen {
+
+// Where a window sends the texts it shows the user; tests replace it.
+using MessageSink = std::function<void(const QString&)>;
+
+// Shows each text in a modal message box with an OK button.
+MessageSink messageBoxSink(QWidget* parent, const QString& title);
+
+}  // namespace gen

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace gen {
+
+// sonfell's command line; answers the exit code (0 written, 1 refused,
+// 2 bad arguments).
+int runSoundCli(const std::vector<std::string>& args);
+
+}  // namespace gen

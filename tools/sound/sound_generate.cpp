@@ -1,0 +1,36 @@
+#include "tools/sound/sound_generate.h"
+
+#include "tools/common/atomic_write.h"
+#include "tools/common/text_numbers.h"
+#include "tools/common/tool_error.h"
+#include "tools/sound/ribbon.h"
+#include "tools/sound/sound_file.h"
+
+namespace gen {
+
+namespace {
+
+int32_t integerField(const std::string& text) {
+    const auto v = parseInteger(text);
+    if (!v) throw ToolError(notValidInteger(text));
+    return *v;
+}
+
+}  // namespace
+
+RibbonOutcome generateRibbonScene(const RibbonRequest& r, const std::function<void(int)>& progress) {
+    if (r.output.empty()) throw ToolError(kNoOutputFile);
+    const Sound sound = readSound(r.sound, kMaxSamples);
+    const int32_t thickness = integerField(r.thickness);
+    const int32_t scale = integerField(r.scale);
+    writeFileAtomically(r.output, ribbonSceneText(sound.samples, thickness, scale, progress));
+    return {sound.inFile, static_cast<int64_t>(sound.samples.size())};
+}
+
+std::string cutNote(const RibbonOutcome& o) {
+    if (o.used == o.inFile) return {};
+    return "The sound holds " + std::to_string(o.inFile) + " samples; the scene was made from the first " +
+           std::to_string(o.used) + ", as the viewer shows at most 10000 polygons.";
+}
+
+}  // namespace gen

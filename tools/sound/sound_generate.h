@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace gen {
+
+inline constexpr const char* kNoOutputFile =
+    "Please type the name of the Output File first: it is empty.";
+
+struct RibbonRequest {
+    std::string sound;      // the raw sound file to read
+    std::string output;     // the scene file to write
+    std::string thickness;  // half the ribbon's extent along z, as typed
+    std::string scale;      // height of a sample of 32000, as typed
+};
+
+struct RibbonOutcome {
+    int64_t inFile = 0;  // samples the sound file holds
+    int64_t used = 0;    // samples that became polygons
+};
+
+// Turns the sound into a ribbon scene file of at most 10000 polygons (a
+// longer sound is cut to its first 10000 samples). The checks run in this
+// order and the first refusal ends it with nothing written: the output
+// name, the sound file, Thickness, Vertical Scale. Throws ToolError.
+RibbonOutcome generateRibbonScene(const RibbonRequest& request,
+                                  const std::function<void(int)>& progress = {});
+
+// The note for a sound that was cut, empty when none was.
+std::string cutNote(const RibbonOutcome& outcome);
+
+}  // namespace gen

@@ -1,0 +1,78 @@
+#include "tools/sound/sound_window.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "tools/common/form_rows.h"
+#include "tools/common/tool_error.h"
+#include "tools/sound/sound_generate.h"
+
+namespace gen {
+
+SoundWindow::SoundWindow(QWidget* parent)
+    : QWidget(parent),
+      Edit1(named(new QLineEdit, "Edit1")),
+      Button1(named(new QPushButton("Browse"), "Button1")),
+      Edit2(named(new QLineEdit("5"), "Edit2")),
+      Edit3(named(new QLineEdit("100"), "Edit3")),
+      Label3(named(new QLabel("Progress:"), "Label3")),
+      ProgressBar1(named(new QProgressBar, "ProgressBar1")),
+      message_(messageBoxSink(this, "Wave-to-3DS processor")) {
+    setWindowTitle("Wave-to-3DS processor");
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->hide();
+    Label3->hide();
+
+    auto* grid = new QGridLayout(this);
+    addRow(grid, 0, "Output File:", Edit1);
+    grid->addWidget(new QLabel("Input file: "), 1, 0);
+    grid->addWidget(Button1, 1, 1, Qt::AlignLeft);
+    addRow(grid, 2, "Thickness:", Edit2);
+    addRow(grid, 3, "Vertical Scale:", Edit3);
+    grid->addWidget(Label3, 4, 0);
+    grid->addWidget(ProgressBar1, 4, 1);
+    grid->setColumnMinimumWidth(1, 260);
+    grid->setRowMinimumHeight(4, 24);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void SoundWindow::Button1Click() {
+    if (Edit1->text().isEmpty()) {
+        message_(kNoOutputFile);
+        return;
+    }
+    const QString name =
+        QFileDialog::getOpenFileName(this, {}, QDir::currentPath(), "Raw sound files (*.raw)");
+    if (name.isEmpty()) return;
+    QDir::setCurrent(QFileInfo(name).absolutePath());
+    generate(name);
+}
+
+void SoundWindow::generate(const QString& soundFile) {
+    ProgressBar1->show();
+    Label3->show();
+    repaint();
+    RibbonRequest r;
+    r.sound = soundFile.toStdString();
+    r.output = Edit1->text().toStdString();
+    r.thickness = Edit2->text().toStdString();
+    r.scale = Edit3->text().toStdString();
+    try {
+        const RibbonOutcome done =
+            generateRibbonScene(r, [this](int position) { ProgressBar1->setValue(position); });
+        const std::string note = cutNote(done);
+        if (!note.empty()) message_(QString::fromStdString(note));
+    } catch (const ToolError& e) {
+        message_(QString::fromStdString(e.what()));
+    }
+}
+
+}  // namespace gen

@@ -1,0 +1,39 @@
+#pragma once
+#include <QWidget>
+
+#include "tools/common/message_sink.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace gen {
+
+// The "Wave-to-3DS processor" window: the output scene file, the Browse
+// button that picks the sound file and generates at once, Thickness and
+// Vertical Scale, and the progress bar shown from the first generation on.
+class SoundWindow : public QWidget {
+public:
+    explicit SoundWindow(QWidget* parent = nullptr);
+
+    void setMessageSink(MessageSink sink) { message_ = std::move(sink); }
+
+    // Browse: picks the sound file (the current folder becomes its folder)
+    // and generates from it.
+    void Button1Click();
+    // Generates from the named sound file with the window's parameters.
+    void generate(const QString& soundFile);
+
+    QLineEdit* Edit1;
+    QPushButton* Button1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QLabel* Label3;
+    QProgressBar* ProgressBar1;
+
+private:
+    MessageSink message_;
+};
+
+}  // namespace gen

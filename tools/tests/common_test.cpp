@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include "tool_test_support.h"
+#include "tools/common/atomic_write.h"
+#include "tools/common/cli_args.h"
+#include "tools/common/fixed_format.h"
+#include "tools/common/text_numbers.h"
+#include "tools/common/tool_error.h"
+
+namespace gen {
+namespace {
+
+using test::readFile;
+using test::writeBytes;
+
+class AtomicWrite : public test::ScratchDir {};
+
+TEST_F(AtomicWrite, CreatesAndReplacesLeavingNoTemporaryFile) {
+    const std::string target = path("scene.3ds");
+    writeFileAtomically(target, "first\r\n");
+    writeFileAtomically(target, "second\r\n");
+    EXPECT_EQ(readFile(target), "second\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"scene.3ds"});
+}
+
+TEST_F(AtomicWrite, KeepsTheModeOfAFileItReplaces) {
+    const std::string target = path("scene.3ds");
+    writeBytes(target, "old");
+    ::chmod(target.c_str(), 0640);
+    writeFileAtomically(target, "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(AtomicWrite, FailureKeepsTheOldFileAndNamesTheTarget) {
+    const std::string target = path("missing/scene.3ds");
+    try {
+        writeFileAtomically(target, "x");
+        FAIL() << "writing into a missing folder succeeded";
+    } catch (const ToolError& e) {
+        EXPECT_NE(std::string(e.what()).find("Cannot write '" + target + "'"), std::string::npos) << e.what();
+    }
+    std::filesystem::create_directory(path("dir"));
+    EXPECT_THROW(writeFileAtomically(path("dir"), "x"), ToolError);
+    EXPECT_THROW(writeFileAtomically("", "x"), ToolError);
+    EXPECT_TRUE(std::filesystem::is_directory(path("dir")));
+}
+
+// A write that fails part-way (here: the file size limit, standing in for a
+// full disk) leaves the old scene whole and no temporary file behind.
+TEST_F(AtomicWrite, FailurePartWayKeepsTheOldFile) {
+    const std::string target = path("scene.3ds");
+    writeBytes(target, "old scene");
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(writeFileAtomically(target, std::string(100000, 'x')), ToolError);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(readFile(target), "old scene");
+    EXPECT_EQ(entries(), std::vector<std::string>{"scene.3ds"});
+}
+
+TEST(FixedField, ThreeDecimalsInTenCharacters) {
+    const std::pair<double, const char*> cases[] = {
+        {102.0, "   102.000"},    {-4.0, "    -4.000"},     {0.4 * 255, "   102.000"},
+        {-0.0, "     0.000"},     {99999.999, " 99999.999"}, {99999.9996, "100000.000"},
+        {-9999.999, " -9999.999"}, {0.0005, "     0.001"},  {1.0005, "     1.000"},
+    };
+    for (const auto& [v, text] : cases) EXPECT_EQ(fixedField(v, 3, 10), text) << v;
+}
+
+TEST(ParseReal, AcceptsTheSceneNumberSyntaxAfterBlanks) {
+    const std::pair<const char*, double> good[] = {
+        {"0.4", 0.4}, {"  0.4", 0.4}, {"\t-2", -2}, {".5", 0.5}, {"1.", 1},
+        {"+3", 3},    {"1e3", 1000},  {"-2E-2", -0.02},
+    };
+    for (const auto& [text, v] : good) {
+        const auto parsed = parseReal(text);
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(*parsed, v) << text;
+    }
+    for (const char* bad : {"", " ", "0,4", "0.4 ", "1e", "e3", ".", "--1", "+-1", "0x10", "$10", "1e999",
+                            "abc", "1.2.3"})
+        EXPECT_FALSE(parseReal(bad)) << bad;
+}
+
+TEST(ParseInteger, DecimalOrDollarHexAfterBlanks) {
+    const std::pair<const char*, int32_t> good[] = {
+        {"5", 5},     {"  5", 5},           {"-5", -5},          {"+7", 7},
+        {"$1F", 31},  {"-$10", -16},        {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+    };
+    for (const auto& [text, v] : good) {
+        const auto parsed = parseInteger(text);
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(*parsed, v) << text;
+    }
+    for (const char* bad : {"", " ", "5 ", "2147483648", "-2147483649", "1.0", "$", "-", "abc", "0x10",
+                            "$G", "1e3"})
+        EXPECT_FALSE(parseInteger(bad)) << bad;
+    EXPECT_EQ(notValidInteger("abc"), "'abc' is not a valid integer value");
+}
+
+TEST(CliArgs, SplitsOptionsAndRefusesWhatItDoesNotKnow) {
+    const CliArgs a = parseCliArgs({"--input", "a.bmp", "--help"}, {"--input", "--output"});
+    EXPECT_TRUE(a.help);
+    EXPECT_EQ(a.required("--input"), "a.bmp");
+    EXPECT_EQ(a.valueOr("--output", "x"), "x");
+    EXPECT_THROW(a.required("--output"), UsageError);
+    EXPECT_THROW(parseCliArgs({"--colour", "red"}, {"--input"}), UsageError);
+    EXPECT_THROW(parseCliArgs({"--input"}, {"--input"}), UsageError);
+    EXPECT_THROW(parseCliArgs({"--input", "a", "--input", "b"}, {"--input"}), UsageError);
+}
+
+}  // namespace
+}  // namespace gen

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/voxel/colour_draw.h"
+#include "tools/voxel/relief.h"
+
+namespace gen {
+
+// Every number of a relief scene is written in a field of 10 characters and
+// relies on it for separation, so a number must take at most 9.
+bool fitsField(double v);
+
+// Refuse pictures whose grid corners, and magnitudes whose heights, would
+// not fit their fields; ToolError says which number and why.
+void checkGridFits(const GreyMap& map);
+void checkHeightsFit(const GreyMap& map, double magnitude);
+
+// The scene file text: the pivot line, then one colour group per band that
+// holds quads, from band 10 down to 0, each with a random colour drawn as
+// red, green, blue and its quads in list order; CR LF line ends.
+std::string reliefSceneText(const std::vector<ReliefQuad>& quads, ColourDraw& colours);
+
+}  // namespace gen

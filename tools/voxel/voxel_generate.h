@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "tools/common/tool_error.h"
+
+namespace gen {
+
+inline constexpr const char* kNotANumber = "Please, here should be a number!";
+inline constexpr const char* kNoDestination =
+    "Please give the name of the scene file to write: the Destination is empty.";
+
+// A refusal of the Magnitude; the window puts the focus back into its field.
+class MagnitudeError : public ToolError {
+public:
+    using ToolError::ToolError;
+};
+
+struct VoxelRequest {
+    std::string picture;    // the bitmap file to read
+    std::string output;     // the scene file to write, used as given
+    std::string magnitude;  // height of one grey step, as typed
+    int levels = 4;         // colour bands above the lowest one
+    uint32_t seed = 0;      // of the random group colours
+};
+
+struct VoxelOutcome {
+    int quads = 0;
+    bool mergedTopBand = false;  // Levels 10 with all eleven bands in use
+};
+
+// Turns the picture into a relief scene file. The checks run in this order
+// and the first refusal ends it with nothing written: Levels, the picture,
+// its size, Magnitude, the output name. Throws ToolError (MagnitudeError for
+// the Magnitude).
+VoxelOutcome generateVoxelScene(const VoxelRequest& request);
+
+}  // namespace gen

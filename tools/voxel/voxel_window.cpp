@@ -1,0 +1,81 @@
+#include "tools/voxel/voxel_window.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "tools/common/form_rows.h"
+#include "tools/common/text_numbers.h"
+#include "tools/voxel/colour_draw.h"
+#include "tools/voxel/generate_icon.h"
+#include "tools/voxel/voxel_generate.h"
+
+namespace gen {
+
+std::string destinationPath(const QString& destination) {
+    if (destination.isEmpty()) return {};
+    if (QDir::isAbsolutePath(destination)) return destination.toStdString();
+    return "../" + destination.toStdString();
+}
+
+VoxelWindow::VoxelWindow(QWidget* parent)
+    : QWidget(parent),
+      Edit1(named(new QLineEdit, "Edit1")),
+      Button1(named(new QPushButton("Browse..."), "Button1")),
+      Edit2(named(new QLineEdit, "Edit2")),
+      Edit3(named(new QLineEdit("0.4"), "Edit3")),
+      SpinEdit1(named(new QSpinBox, "SpinEdit1")),
+      SpeedButton1(named(new QToolButton, "SpeedButton1")),
+      message_(messageBoxSink(this, "Voxel Generator")) {
+    setWindowTitle("Voxel Generator");
+    SpinEdit1->setRange(0, 10);
+    SpinEdit1->setValue(4);
+    SpeedButton1->setIcon(generateIcon());
+    SpeedButton1->setIconSize(QSize(32, 32));
+    SpeedButton1->setFocusPolicy(Qt::StrongFocus);
+    SpeedButton1->setToolTip("Generate the scene file");
+
+    auto* grid = new QGridLayout(this);
+    addRow(grid, 0, "Source Bitmap:", Edit1);
+    grid->addWidget(Button1, 0, 2);
+    addRow(grid, 1, "Destination:", Edit2);
+    addRow(grid, 2, "Magnitude:", Edit3);
+    addRow(grid, 3, "Levels:", SpinEdit1);
+    grid->addWidget(SpeedButton1, 2, 2, 2, 1, Qt::AlignCenter);
+    grid->setColumnMinimumWidth(1, 260);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+}
+
+void VoxelWindow::Button1Click() {
+    const QString name = QFileDialog::getOpenFileName(this, {}, QDir::currentPath(), "Bitmap (*.bmp)");
+    if (name.isEmpty()) return;
+    Edit1->setText(name);
+    QDir::setCurrent(QFileInfo(name).absolutePath());
+}
+
+void VoxelWindow::SpeedButton1Click() {
+    VoxelRequest r;
+    r.levels = parseInteger(SpinEdit1->cleanText().toStdString()).value_or(0);
+    r.picture = Edit1->text().toStdString();
+    r.output = destinationPath(Edit2->text());
+    r.magnitude = Edit3->text().toStdString();
+    r.seed = clockSeed();
+    try {
+        generateVoxelScene(r);
+    } catch (const MagnitudeError& e) {
+        message_(QString::fromStdString(e.what()));
+        Edit3->setFocus();
+    } catch (const ToolError& e) {
+        message_(QString::fromStdString(e.what()));
+    }
+}
+
+}  // namespace gen
