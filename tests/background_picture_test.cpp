@@ -27,7 +27,7 @@ TRawImage picture(int32_t w, int32_t h) {
 
 uint32_t at(const TRawImage& img, int32_t i, int32_t j) { return img.P[static_cast<size_t>(j) * img.MX + i]; }
 
-struct Background : ::testing::Test {
+struct PictureBackground : ::testing::Test {
     std::unique_ptr<State> s = makeState(640);
     Renderer r{*s};
 
@@ -40,7 +40,7 @@ struct Background : ::testing::Test {
     }
 };
 
-TEST_F(Background, CentredSmallPictureSitsInTheMiddleOnBlack) {
+TEST_F(PictureBackground, CentredSmallPictureSitsInTheMiddleOnBlack) {
     const TRawImage img = picture(100, 50);
     draw(0, img);
     EXPECT_EQ(pixel(*s, 269, 214), at(img, 0, 0));
@@ -52,7 +52,7 @@ TEST_F(Background, CentredSmallPictureSitsInTheMiddleOnBlack) {
     EXPECT_EQ(picturePixels, 100 * 50 - 1);  // all but the black pixel (0, 0) of the picture
 }
 
-TEST_F(Background, CentredLargePictureShowsItsMiddle) {
+TEST_F(PictureBackground, CentredLargePictureShowsItsMiddle) {
     const TRawImage img = picture(1000, 1000);
     draw(0, img);
     EXPECT_EQ(pixel(*s, 0, 0), at(img, 181, 261));
@@ -60,7 +60,7 @@ TEST_F(Background, CentredLargePictureShowsItsMiddle) {
     EXPECT_EQ(pixel(*s, 320, 7), at(img, 181 + 320, 261 + 7));
 }
 
-TEST_F(Background, CentredVeryWidePictureDoesNotWrapAround) {
+TEST_F(PictureBackground, CentredVeryWidePictureDoesNotWrapAround) {
     // 70000 columns: frame positions past 65535 must not wrap to the left.
     const TRawImage img = picture(70000, 1);
     draw(0, img);
@@ -70,7 +70,7 @@ TEST_F(Background, CentredVeryWidePictureDoesNotWrapAround) {
     EXPECT_EQ(pixel(*s, 5, 238), 0u);
 }
 
-TEST_F(Background, TiledRepeatsFromTheTopLeftCorner) {
+TEST_F(PictureBackground, TiledRepeatsFromTheTopLeftCorner) {
     const TRawImage img = picture(3, 2);
     draw(1, img);
     EXPECT_EQ(pixel(*s, 4, 5), at(img, 1, 1));
@@ -81,14 +81,14 @@ TEST_F(Background, TiledRepeatsFromTheTopLeftCorner) {
     EXPECT_EQ(pixel(*s, 639, 479), at(big, 639, 479));
 }
 
-TEST_F(Background, StretchedFrameSizedPictureIsCopiedAsItIs) {
+TEST_F(PictureBackground, StretchedFrameSizedPictureIsCopiedAsItIs) {
     const TRawImage img = picture(640, 480);
     draw(2, img);
     EXPECT_EQ(s->opBakpic.get().P, img.P);  // not resampled
     EXPECT_TRUE(std::equal(s->q.begin(), s->q.begin() + kSz, img.P.get()));
 }
 
-TEST_F(Background, StretchedPictureIsResampledOnceAndCached) {
+TEST_F(PictureBackground, StretchedPictureIsResampledOnceAndCached) {
     const TRawImage img = picture(300, 200);
     TRawImage expected = img;
     ResizeRI(expected, 640, 480);
@@ -104,7 +104,7 @@ TEST_F(Background, StretchedPictureIsResampledOnceAndCached) {
     EXPECT_TRUE(std::equal(s->q.begin(), s->q.begin() + kSz, expected.P.get()));
 }
 
-TEST_F(Background, EmptyPictureShowsBlackInEveryPlacement) {
+TEST_F(PictureBackground, EmptyPictureShowsBlackInEveryPlacement) {
     for (int32_t placement : {0, 1, 2}) {
         draw(placement, TRawImage{});
         EXPECT_TRUE(std::all_of(s->q.begin(), s->q.begin() + kSz, [](uint32_t v) { return v == 0; }))
@@ -112,7 +112,7 @@ TEST_F(Background, EmptyPictureShowsBlackInEveryPlacement) {
     }
 }
 
-TEST_F(Background, UnknownPlacementWritesNothing) {
+TEST_F(PictureBackground, UnknownPlacementWritesNothing) {
     draw(3, picture(10, 10));
     EXPECT_TRUE(std::all_of(s->q.begin(), s->q.end(), [](uint32_t v) { return v == kLeftOver; }));
 }

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "images/bmp_writer.h"
+#include "images/image_loader.h"
+#include "images/swapcolor.h"
+#include "tests/image_files.h"
+
+namespace kv::test {
+namespace {
+
+uint32_t le32At(const std::string& b, size_t at) {
+    uint32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = v << 8 | static_cast<unsigned char>(b[at + k]);
+    return v;
+}
+
+// A w x h frame inside rows of `stride` pixels; the pixels past w must not
+// reach the file.
+std::vector<uint32_t> frame(int w, int h, int stride) {
+    std::vector<uint32_t> px(static_cast<size_t>(stride) * h, 0xEEEEEE);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * stride + x] = gradient(x * 5 % 200, y * 6 % 150);
+    return px;
+}
+
+TEST(ImageBmpWriter, PureRedStaysPureRed) {
+    const uint32_t red = 0x00FF0000;
+    ASSERT_TRUE(writeBmp24("bw_red.bmp", &red, 1, 1, 1));
+    const std::string b = readBytes("bw_red.bmp");
+    ASSERT_EQ(b.size(), 58u);
+    EXPECT_EQ(b.substr(54), std::string("\x00\x00\xFF\x00", 4));  // blue, green, red, padding
+    const QImage img("bw_red.bmp");
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST(ImageBmpWriter, HeadersSizesAndRowPadding) {
+    struct Case {
+        int w, h;
+        uint32_t rowBytes;
+    };
+    for (const Case& c : {Case{1, 1, 4}, Case{4, 2, 12}, Case{5, 3, 16}, Case{6, 1, 20}, Case{640, 480, 1920}}) {
+        const std::vector<uint32_t> px = frame(c.w, c.h, c.w + 3);
+        ASSERT_TRUE(writeBmp24("bw_size.bmp", px.data(), c.w, c.h, c.w + 3));
+        const std::string b = readBytes("bw_size.bmp");
+        const uint32_t data = c.rowBytes * static_cast<uint32_t>(c.h);
+        EXPECT_EQ(b.size(), 54 + data) << c.w;
+        EXPECT_EQ(b.substr(0, 2), "BM");
+        EXPECT_EQ(le32At(b, 2), 54 + data);
+        EXPECT_EQ(le32At(b, 10), 54u);
+        EXPECT_EQ(le32At(b, 14), 40u);
+        EXPECT_EQ(le32At(b, 18), static_cast<uint32_t>(c.w));
+        EXPECT_EQ(le32At(b, 22), static_cast<uint32_t>(c.h));  // bottom row first
+        EXPECT_EQ(le32At(b, 26) >> 16, 24u);                    // bits per pixel
+        EXPECT_EQ(le32At(b, 30), 0u);
+        EXPECT_EQ(le32At(b, 34), data);
+        // The padding bytes of the first stored row are zero.
+        for (uint32_t k = static_cast<uint32_t>(c.w) * 3; k < c.rowBytes; ++k) EXPECT_EQ(b[54 + k], '\0');
+    }
+}
+
+TEST(ImageBmpWriter, ReadsBackWithEveryColour) {
+    const int w = 37, h = 23, stride = 40;
+    const std::vector<uint32_t> px = frame(w, h, stride);
+    ASSERT_TRUE(writeBmp24("bw_back.bmp", px.data(), w, h, stride));
+    const QImage img("bw_back.bmp");
+    ASSERT_EQ(img.width(), w);
+    ASSERT_EQ(img.height(), h);
+    TRawImage mine;
+    ASSERT_TRUE(loadBMPJPEG(mine, "bw_back.bmp", false, silentReporter()));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t want = px[static_cast<size_t>(y) * stride + x];
+            ASSERT_EQ(img.pixel(x, y) & 0xFFFFFF, want) << x << "," << y;  // row 0 at the top
+            ASSERT_EQ(swapcolor(mine.P[static_cast<size_t>(y) * w + x]), want);
+        }
+}
+
+TEST(ImageBmpWriter, UnwritableTargetOrEmptyFrameFails) {
+    const uint32_t px[4] = {};
+    EXPECT_FALSE(writeBmp24("no_such_folder/x.bmp", px, 2, 2, 2));
+    EXPECT_FALSE(writeBmp24("bw_empty.bmp", px, 0, 2, 2));
+    EXPECT_FALSE(writeBmp24("bw_empty.bmp", px, 2, 2, 1));
+    EXPECT_TRUE(readBytes("bw_empty.bmp").empty());
+}
+
+}  // namespace
+}  // namespace kv::test
