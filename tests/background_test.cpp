@@ -22,7 +22,7 @@ TEST(BackgroundFill, GradientRowsRunFromTopColourToBottomColour) {
         {0x000000, 0x0000FF, {{0, 0x000000}, {1, 0x000001}, {240, 0x000080}, {479, 0x0000FF}}},
         // Each channel on its own: red 255 - 255/479 k, green 100/479 k.
         {0xFF0000, 0x006400,
-         {{0, 0xFF0000}, {1, 0xFE0000}, {2, 0xFE0000}, {3, 0xFD0001}, {479, 0x006400}}},
+         {{0, 0xFF0000}, {1, 0xFE0000}, {2, 0xFE0000}, {3, 0xFD0100}, {479, 0x006400}}},
         {0x6E2F05, 0x1A8D00, {{0, 0x6E2F05}, {479, 0x1A8D00}}},
     };
     for (const Case& c : cases) {
