@@ -1,0 +1,77 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "images/resample.h"
+#include "images/texture_loader.h"
+#include "render/renderer.h"
+#include "tests/image_files.h"
+
+namespace {
+
+// A 2000 x 1500 photograph-like JPEG, written once per run.
+const std::string& bigJpeg() {
+    static const std::string name = kv::test::writeJpeg(
+        (std::filesystem::temp_directory_path() / "korvane_bench_2000x1500.jpg").string(), 2000,
+        1500, [](int x, int y) { return kv::test::gradient(x / 10, y / 10); });
+    return name;
+}
+
+// Loading a texture slot from it: decode with two-pass quantisation,
+// transfer, box reduction to 256 x 256, conversion to frame pixels.
+void BM_TextureLoadJpeg2000x1500(benchmark::State& st) {
+    const std::string& fn = bigJpeg();
+    auto slot = std::make_unique<kv::texture>();
+    for (auto _ : st) {
+        kv::loadtexture(*slot, fn, kv::silentReporter());
+        benchmark::DoNotOptimize((*slot)[128][128]);
+    }
+}
+BENCHMARK(BM_TextureLoadJpeg2000x1500)->Unit(benchmark::kMillisecond);
+
+kv::TRawImage picture(int32_t w, int32_t h) {
+    kv::TRawImage img;
+    img.MX = w;
+    img.MY = h;
+    img.P = std::shared_ptr<uint32_t[]>(new uint32_t[static_cast<size_t>(w) * h]);
+    for (int32_t j = 0; j < h; ++j)
+        for (int32_t i = 0; i < w; ++i)
+            img.P[static_cast<size_t>(j) * w + i] = kv::test::gradient(i % 200, j % 150);
+    return img;
+}
+
+// A stretched background frame at 1024 x 768 with a picture of another
+// size: resample (bilinear up from 640 x 480, boxes down from 2048 x 1536)
+// and the block copy.
+void BM_StretchedBackground1024x768(benchmark::State& st) {
+    auto s = std::make_unique<kv::State>();
+    kv::layoutFrame(*s, 1024);
+    s->opMethod = 3;
+    s->opDType = 2;
+    const kv::TRawImage src = picture(static_cast<int32_t>(st.range(0)), static_cast<int32_t>(st.range(0) * 3 / 4));
+    kv::Renderer r(*s);
+    for (auto _ : st) {
+        s->opBakpic.set(src);
+        r.ProceedBackGround(1024 * 768);
+        benchmark::DoNotOptimize(s->q.data());
+    }
+}
+BENCHMARK(BM_StretchedBackground1024x768)->Arg(640)->Arg(2048)->Unit(benchmark::kMillisecond);
+
+// The cached case: the picture already has the frame size, one block copy.
+void BM_StretchedBackgroundCached(benchmark::State& st) {
+    auto s = std::make_unique<kv::State>();
+    kv::layoutFrame(*s, 1024);
+    s->opMethod = 3;
+    s->opDType = 2;
+    s->opBakpic.set(picture(1024, 768));
+    kv::Renderer r(*s);
+    for (auto _ : st) {
+        r.ProceedBackGround(1024 * 768);
+        benchmark::DoNotOptimize(s->q.data());
+    }
+}
+BENCHMARK(BM_StretchedBackgroundCached)->Unit(benchmark::kMillisecond);
+
+}  // namespace
