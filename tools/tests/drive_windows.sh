@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Drives both generator windows on a private virtual X display, as a user
+# would: types the fields, presses the buttons, and waits for the scene files.
+#   drive_windows.sh BLOKKAR SONFELL WORKDIR [SHOTDIR]
+# WORKDIR holds two.bmp and three.raw; both programs start in WORKDIR/run.
+# blokkar writes "../relief.3ds" (WORKDIR/relief.3ds); sonfell writes
+# "ribbon.3ds" in the folder of the sound it was given (WORKDIR/sound).
+# With SHOTDIR, screenshots of both windows are saved there.
+set -euo pipefail
+blokkar=$1 sonfell=$2 work=$3 shots=${4:-}
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "drive_windows: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 3; }
+done
+[ -z "$shots" ] || command -v import >/dev/null || { echo "drive_windows: import (imagemagick) is not installed" >&2; exit 3; }
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+# A display number of its own: Xvfb picks a free one and reports it.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+display=""
+for _ in $(seq 100); do
+  display=$(tr -d '[:space:]' <"$work/display" 2>/dev/null || true)
+  [ -n "$display" ] && break
+  sleep 0.1
+done
+[ -n "$display" ] || { echo "drive_windows: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 4; }
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+
+wait_window() {  # caption -> window id
+  local id
+  id=$(timeout 20 xdotool search --sync --name "^$1\$" | head -1) || { echo "drive_windows: no window \"$1\"" >&2; exit 5; }
+  xdotool windowfocus --sync "$id"
+  echo "$id"
+}
+
+wait_file() {
+  for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done
+  echo "drive_windows: $1 did not appear" >&2; exit 6
+}
+
+type_text() { xdotool type --delay 10 "$1"; }
+replace_text() { xdotool key ctrl+a; type_text "$1"; }
+
+mkdir -p "$work/run" "$work/sound"
+cd "$work/run"
+
+# Voxel Generator: Source Bitmap, (Browse...), Destination, Magnitude,
+# Levels, then the generate button, in tab order.
+"$blokkar" >"$work/blokkar.log" 2>&1 &
+pids+=($!)
+wait_window "Voxel Generator" >/dev/null
+type_text "$work/two.bmp"
+xdotool key Tab Tab
+type_text "relief.3ds"
+xdotool key Tab
+replace_text "0.5"
+xdotool key Tab
+replace_text "4"
+[ -z "$shots" ] || import -window root "$shots/blokkar_window.png"
+xdotool key Tab space
+wait_file "$work/relief.3ds"
+kill "${pids[-1]}"
+
+# Wave-to-3DS processor: Output File, (Browse), Thickness, Vertical Scale;
+# Browse opens the file dialog, which takes the sound's name.
+mv "$work/three.raw" "$work/sound/three.raw"
+"$sonfell" >"$work/sonfell.log" 2>&1 &
+pids+=($!)
+wait_window "Wave-to-3DS processor" >/dev/null
+type_text "ribbon.3ds"
+xdotool key Tab Tab
+replace_text "7"
+xdotool key Tab
+replace_text "200"
+xdotool key shift+Tab shift+Tab space
+wait_window "Open" >/dev/null
+type_text "$work/sound/three.raw"
+xdotool key Return
+wait_file "$work/sound/ribbon.3ds"
+sleep 0.3
+[ -z "$shots" ] || import -window root "$shots/sonfell_window.png"
+echo "drive_windows: both windows wrote their scenes"

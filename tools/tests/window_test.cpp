@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "tool_test_support.h"
+#include "tools/sound/sound_generate.h"
+#include "tools/sound/sound_window.h"
+#include "tools/voxel/bitmap_file.h"
+#include "tools/voxel/voxel_generate.h"
+#include "tools/voxel/voxel_window.h"
+
+namespace gen {
+namespace {
+
+// One application for the whole test program, drawing off screen.
+void ensureApp() {
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "tools_tests";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// The label whose buddy is the field, to check captions against controls.
+QString labelOf(const QWidget& window, const QWidget* field) {
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        if (l->buddy() == field) return l->text();
+    return {};
+}
+
+class WindowTest : public test::ScratchDir {
+protected:
+    WindowTest() { ensureApp(); }
+    void SetUp() override {
+        ScratchDir::SetUp();
+        oldCurrent_ = QDir::currentPath();
+    }
+    void TearDown() override {
+        QDir::setCurrent(oldCurrent_);
+        ScratchDir::TearDown();
+    }
+    MessageSink recorder() {
+        return [this](const QString& text) { messages_.push_back(text.toStdString()); };
+    }
+    QString oldCurrent_;
+    std::vector<std::string> messages_;
+};
+
+class VoxelWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        w_.setMessageSink(recorder());
+        w_.show();
+        QApplication::setActiveWindow(&w_);
+        w_.Edit1->setText(QString::fromStdString(
+            test::writeGreyBitmap(path("two.bmp"), 2, 1, [](int x, int) { return x * 255; })));
+        w_.Edit2->setText(QString::fromStdString(path("out.3ds")));
+    }
+    VoxelWindow w_;
+};
+
+TEST_F(VoxelWindowTest, CaptionFieldsAndDefaults) {
+    EXPECT_EQ(w_.windowTitle(), "Voxel Generator");
+    EXPECT_EQ(labelOf(w_, w_.Edit1), "Source Bitmap:");
+    EXPECT_EQ(labelOf(w_, w_.Edit2), "Destination:");
+    EXPECT_EQ(labelOf(w_, w_.Edit3), "Magnitude:");
+    EXPECT_EQ(labelOf(w_, w_.SpinEdit1), "Levels:");
+    EXPECT_EQ(w_.Button1->text(), "Browse...");
+    EXPECT_TRUE(w_.SpeedButton1->text().isEmpty());
+    EXPECT_FALSE(w_.SpeedButton1->icon().isNull());
+    VoxelWindow fresh;
+    EXPECT_EQ(fresh.Edit1->text(), "");
+    EXPECT_EQ(fresh.Edit2->text(), "");
+    EXPECT_EQ(fresh.Edit3->text(), "0.4");
+    EXPECT_EQ(fresh.SpinEdit1->value(), 4);
+    EXPECT_EQ(fresh.SpinEdit1->minimum(), 0);
+    EXPECT_EQ(fresh.SpinEdit1->maximum(), 10);
+}
+
+TEST_F(VoxelWindowTest, MagnitudeThatIsNoNumberMovesTheFocusToEdit3) {
+    w_.Edit3->setText("0,4");
+    w_.SpeedButton1->setFocus();
+    w_.SpeedButton1->click();
+    EXPECT_EQ(messages_, std::vector<std::string>{"Please, here should be a number!"});
+    EXPECT_TRUE(w_.Edit3->hasFocus());
+    EXPECT_FALSE(std::filesystem::exists(path("out.3ds")));
+}
+
+TEST_F(VoxelWindowTest, RefusalsShowTheirMessagesAndWriteNothing) {
+    struct Case {
+        const char* picture;  // empty: the two-pixel one
+        int levels;
+        const char* destination;  // null: the default one
+        std::string message;
+    } cases[] = {
+        {"big", 4, nullptr, kBitmapTooLarge},
+        {"", 0, nullptr, "Levels must be a whole number from 1 to 10, not 0"},
+        {"", 4, "", kNoDestination},
+    };
+    test::writeGreyBitmap(path("big.bmp"), 101, 100, [](int, int) { return 0; });
+    for (const Case& c : cases) {
+        messages_.clear();
+        w_.Edit1->setText(QString::fromStdString(path(*c.picture ? "big.bmp" : "two.bmp")));
+        w_.SpinEdit1->setValue(c.levels);
+        if (c.destination) w_.Edit2->setText(c.destination);
+        w_.SpeedButton1->click();
+        ASSERT_EQ(messages_.size(), 1u) << c.message;
+        EXPECT_EQ(messages_[0].substr(0, c.message.size()), c.message);
+        EXPECT_FALSE(std::filesystem::exists(path("out.3ds"))) << c.message;
+    }
+}
+
+TEST_F(VoxelWindowTest, RelativeDestinationLandsInTheParentOfTheCurrentFolder) {
+    std::filesystem::create_directory(path("run"));
+    QDir::setCurrent(QString::fromStdString(path("run")));
+    w_.Edit2->setText("relief.3ds");
+    w_.SpeedButton1->click();
+    EXPECT_TRUE(messages_.empty()) << messages_[0];
+    EXPECT_EQ(test::crlfLines(test::readFile(path("relief.3ds"))).size(), 5u);
+}
+
+class SoundWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        w_.setMessageSink(recorder());
+        w_.Edit1->setText(QString::fromStdString(path("out.3ds")));
+    }
+    QString sound(size_t samples) {
+        test::writeBytes(path("in.raw"), std::string(samples * 2, '\x01'));
+        return QString::fromStdString(path("in.raw"));
+    }
+    SoundWindow w_;
+};
+
+TEST_F(SoundWindowTest, CaptionFieldsAndDefaults) {
+    EXPECT_EQ(w_.windowTitle(), "Wave-to-3DS processor");
+    EXPECT_EQ(labelOf(w_, w_.Edit1), "Output File:");
+    EXPECT_EQ(labelOf(w_, w_.Edit2), "Thickness:");
+    EXPECT_EQ(labelOf(w_, w_.Edit3), "Vertical Scale:");
+    EXPECT_EQ(w_.Label3->text(), "Progress:");
+    EXPECT_EQ(w_.Button1->text(), "Browse");
+    bool inputLabel = false;
+    for (const QLabel* l : w_.findChildren<QLabel*>()) inputLabel |= l->text() == "Input file: ";
+    EXPECT_TRUE(inputLabel);
+    SoundWindow fresh;
+    EXPECT_EQ(fresh.Edit1->text(), "");
+    EXPECT_EQ(fresh.Edit2->text(), "5");
+    EXPECT_EQ(fresh.Edit3->text(), "100");
+    EXPECT_TRUE(fresh.ProgressBar1->isHidden());
+    EXPECT_TRUE(fresh.Label3->isHidden());
+    EXPECT_EQ(fresh.ProgressBar1->minimum(), 0);
+    EXPECT_EQ(fresh.ProgressBar1->maximum(), 100);
+}
+
+TEST_F(SoundWindowTest, GenerationShowsTheProgressAndLeavesItAtItsLastPosition) {
+    w_.generate(sound(40));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_FALSE(w_.ProgressBar1->isHidden());
+    EXPECT_FALSE(w_.Label3->isHidden());
+    EXPECT_EQ(w_.ProgressBar1->value(), 80);  // sample 32 of 40
+    EXPECT_EQ(test::crlfLines(test::readFile(path("out.3ds"))).size(), 42u);
+}
+
+TEST_F(SoundWindowTest, BadIntegersAndEmptyOutputAreRefused) {
+    w_.Edit2->setText("thick");
+    w_.generate(sound(3));
+    w_.Edit2->setText("5");
+    w_.Edit3->setText("1e2");
+    w_.generate(sound(3));
+    w_.Edit1->clear();
+    w_.Button1->click();  // refused before the file dialog opens
+    EXPECT_EQ(messages_, (std::vector<std::string>{"'thick' is not a valid integer value",
+                                                   "'1e2' is not a valid integer value", kNoOutputFile}));
+    EXPECT_FALSE(std::filesystem::exists(path("out.3ds")));
+}
+
+TEST_F(SoundWindowTest, LongSoundIsCutWithANote) {
+    w_.generate(sound(10050));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("the first 10000"), std::string::npos) << messages_[0];
+    EXPECT_EQ(test::crlfLines(test::readFile(path("out.3ds"))).size(), 10002u);
+}
+
+}  // namespace
+}  // namespace gen
