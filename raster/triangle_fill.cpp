@@ -31,6 +31,13 @@ int64_t fixedStep(double num, double den) {
     return static_cast<int64_t>(roundEven(num / den * 65536));
 }
 
+// The 16.16 position x rounded to a whole pixel, ties to even.
+int32_t fixedRounded(int64_t x) {
+    const int64_t whole = x >> 16, frac = x & 0xFFFF;
+    return static_cast<int32_t>(frac > 0x8000 || (frac == 0x8000 && (whole & 1)) ? whole + 1
+                                                                                  : whole);
+}
+
 }  // namespace
 
 void Renderer::Dft2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
@@ -46,7 +53,13 @@ void Renderer::Dft2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
 void Renderer::Df3k(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                     const texture& b) {
     if (!allFit({x1, y1, x2, y2, x3, y3})) return;
-    for (int32_t row = 0; row <= S.my; ++row) {
+    // The edge tables are scratch: only rows the edges can reach are reset.
+    // Every edge position lies less than a pixel beyond its end points, so
+    // the samples fall on rows from the lowest corner row - 1 down to the
+    // highest; rows outside that range are neither recorded nor read.
+    const int32_t top = std::max(std::min({y1, y2, y3}) - 1, 0);
+    const int32_t bottom = std::min<int32_t>(std::max({y1, y2, y3}), S.my);
+    for (int32_t row = top; row <= bottom; ++row) {
         S.L[row].v = kNoLeft;
         S.R[row].v = kNoRight;
     }
@@ -95,7 +108,7 @@ void Renderer::DrawEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t 
         S.tmax = static_cast<int32_t>(std::max<int64_t>(S.tmax, m));
         S.tmin = static_cast<int32_t>(std::min<int64_t>(S.tmin, m));
         if (m >= kEdgeRows) continue;  // beyond the tables, and below any frame
-        const int32_t c = roundInt(double(x) / 65536);
+        const int32_t c = fixedRounded(x);
         const int32_t ri = static_cast<int32_t>(r >> 16);
         XKType e{c, 0, 0};
         if (tt == 0) e = {c, o, ri};

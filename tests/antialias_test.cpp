@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "test_support.h"
 
 namespace kv {
@@ -60,6 +62,36 @@ TEST(FsAntiAliase, ChannelSumsRoundHalfToEven) {
         r.FsAntiAliase();
         EXPECT_EQ(pixel(*s, 20, 19), 0u) << k.c;
         EXPECT_EQ(pixel(*s, 20, 20), k.want) << k.c << " " << k.d;
+    }
+}
+
+// The filter written out pixel by pixel and channel by channel.
+void referenceFilter(State& s) {
+    const auto ch = [](uint32_t p, int c) { return c == 2 ? p >> 16 : (p >> (8 * c)) & 255; };
+    for (int y = 1; y <= s.my - 2; ++y)
+        for (int x = 2; x <= s.mx - 1; ++x) {
+            uint32_t* p = &s.q[y * s.mv + x];
+            uint32_t out = 0;
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t sum = ch(p[-s.mv], c) + ch(p[s.mv], c) + ch(p[-1], c) +
+                                     ch(p[1], c) + 2 * ch(p[0], c);
+                const double v = std::nearbyint(sum / 6.0);
+                out += static_cast<uint32_t>(v) << (8 * c);
+            }
+            *p = out;
+        }
+}
+
+TEST(FsAntiAliase, MatchesTheChannelFormulaOnNoise) {
+    // Random pixels, some with a non-zero top byte, which counts as red.
+    std::mt19937 gen(7);
+    for (uint32_t topMask : {0x00FFFFFFu, 0xFFFFFFFFu}) {
+        auto s = makeState(160);
+        auto want = makeState(160);
+        for (size_t i = 0; i < s->q.size(); ++i) s->q[i] = want->q[i] = gen() & topMask;
+        Renderer(*s).FsAntiAliase();
+        referenceFilter(*want);
+        EXPECT_EQ(s->q, want->q) << std::hex << topMask;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "test_support.h"
 
 namespace kv {
@@ -111,6 +113,26 @@ TEST_F(TriangleFill, SpanEndsAtTheFirstTexelOutsideTheTexture) {
     EXPECT_EQ(pixel(*s, 10, 10), (*t)[100][100]);
     EXPECT_GT(writtenInRow(60), 0);
     for (int y = 90; y <= 200; ++y) EXPECT_EQ(writtenInRow(y), 0) << y;
+}
+
+TEST_F(TriangleFill, EarlierTrianglesLeaveNoTrace) {
+    // Each polygon drawn after a run of others looks as it does with every
+    // row of the edge tables reset.
+    std::mt19937 gen(99);
+    std::uniform_int_distribution<int32_t> coord(-200, 800);
+    auto fresh = makeState();
+    Renderer alone(*fresh);
+    for (int i = 0; i < 60; ++i) {
+        int32_t c[8];
+        for (int32_t& v : c) v = coord(gen);
+        std::fill(s->q.begin(), s->q.end(), kUnset);
+        r.Dft2(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *t);
+        std::fill(fresh->q.begin(), fresh->q.end(), kUnset);
+        for (auto& e : fresh->L) e = {0x7FFFFFFF, -5, -5};
+        for (auto& e : fresh->R) e = {-2147483647, -5, -5};
+        alone.Dft2(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *t);
+        ASSERT_EQ(s->q, fresh->q) << i;
+    }
 }
 
 TEST_F(TriangleFill, FarCornersDrawNothing) {
