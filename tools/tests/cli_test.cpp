@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tool_test_support.h"
+
+namespace gen {
+namespace {
+
+using test::readFile;
+using test::runCommand;
+
+class Cli : public test::ScratchDir {
+protected:
+    struct Case {
+        std::string args;
+        int exitCode;
+        std::string says;  // a part of what the program prints
+    };
+    void check(const char* program, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            std::string out;
+            EXPECT_EQ(runCommand(std::string(program) + " " + c.args, &out), c.exitCode) << c.args << "\n" << out;
+            EXPECT_NE(out.find(c.says), std::string::npos) << c.args << "\n" << out;
+            if (c.exitCode == 2) {
+                EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+            }
+        }
+    }
+};
+
+TEST_F(Cli, BlokkarArgumentsRefusalsAndSuccess) {
+    const std::string pic = test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int x, int y) { return 20 * x + y; });
+    const std::string big = test::writeGreyBitmap(path("big.bmp"), 101, 100, [](int, int) { return 0; });
+    const std::string out = path("o.3ds");
+    check(KV_BLOKKAR_BIN,
+          {
+              {"--help", 0, "Usage: blokkar --input PIC.bmp --output SCENE.3ds"},
+              {"--input " + pic, 2, "blokkar: --output is required"},
+              {"--input " + pic + " --output " + out + " --colour red", 2, "unknown argument '--colour'"},
+              {"--input " + pic + " --output ''", 2, "--output wants a file name"},
+              {"--input " + pic + " --output " + out + " --magnitude 0,4", 2, "--magnitude wants a number"},
+              {"--input " + pic + " --output " + out + " --levels four", 2, "--levels wants a whole number"},
+              {"--input " + pic + " --output " + out + " --seed -1", 2, "--seed wants a whole number"},
+              {"--input " + pic + " --output " + out + " --levels 11", 1, "Levels must be a whole number from 1 to 10"},
+              {"--input " + big + " --output " + out, 1,
+               "blokkar: The input bitmap is too large! (try 64x64 bitmap for example)"},
+              {"--input " + pic + " --output " + out + " --magnitude 1e4", 1, "is too large for this bitmap"},
+              {"--input " + path("none.bmp") + " --output " + out, 1, "Cannot read the bitmap"},
+          });
+    EXPECT_FALSE(std::filesystem::exists(out));
+    check(KV_BLOKKAR_BIN, {{"--input " + pic + " --output " + out + " --levels 2 --seed 9 --magnitude ' 2'", 0,
+                            "blokkar: wrote " + out + " (9 polygons)"}});
+    const std::string first = readFile(out);
+    EXPECT_EQ(runCommand(std::string(KV_BLOKKAR_BIN) + " --input " + pic + " --output " + out +
+                         " --levels 2 --seed 9 --magnitude ' 2'"),
+              0);
+    EXPECT_EQ(readFile(out), first);
+    EXPECT_NE(first.find("    80.000"), std::string::npos);  // grey 40 times 2
+}
+
+TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
+    test::writeBytes(path("s.raw"), test::rawSamples({320, -640, 3200}));
+    const std::string in = path("s.raw"), out = path("o.3ds");
+    check(KV_SONFELL_BIN,
+          {
+              {"--help", 0, "Usage: sonfell --input SOUND.raw --output SCENE.3ds"},
+              {"--output " + out, 2, "sonfell: --input is required"},
+              {"--input " + in + " --output " + out + " --thickness 1.5", 2,
+               "sonfell: '1.5' is not a valid integer value"},
+              {"--input " + in + " --output " + out + " --scale x", 2, "'x' is not a valid integer value"},
+              {"--input " + in + " --output ''", 2, "--output wants a file name"},
+              {"--input " + path("none.raw") + " --output " + out, 1, "Cannot read the sound file"},
+          });
+    EXPECT_FALSE(std::filesystem::exists(out));
+    check(KV_SONFELL_BIN, {{"--input " + in + " --output " + out + " --thickness '$A' --scale 200", 0,
+                            "sonfell: wrote " + out + " (3 polygons)"}});
+    EXPECT_EQ(test::crlfLines(readFile(out))[2], "-1 0.00 23 -1 0.00 43 0 2.00 23 0 2.00 43");
+}
+
+// The generators' files open in the viewer: korvane --render draws them.
+class EndToEnd : public test::ScratchDir {
+protected:
+    QImage render(const std::string& scene, const std::string& options = "") {
+        std::string out;
+        const int rc = runCommand("cd " + dir_.string() + " && " + KV_KORVANE_BIN + " --render " + scene +
+                                      " --out frame.bmp --frames 10 --dt 40 " + options,
+                                  &out);
+        EXPECT_EQ(rc, 0) << out;
+        QImage frame(QString::fromStdString(path("frame.bmp")));
+        EXPECT_EQ(frame.size(), QSize(640, 480)) << "no frame from " << scene;
+        return frame.convertToFormat(QImage::Format_RGB32);
+    }
+    template <class F>
+    static int count(const QImage& img, F pred) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += pred(img.pixel(x, y)) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(EndToEnd, BlokkarReliefRendersInTheViewer) {
+    test::writeGreyBitmap(path("hills.bmp"), 32, 32, [](int x, int y) {
+        return static_cast<int>(127.5 + 127.5 * std::sin(x / 5.0) * std::cos(y / 5.0));
+    });
+    ASSERT_EQ(runCommand(std::string(KV_BLOKKAR_BIN) + " --input " + path("hills.bmp") + " --output " +
+                         path("hills.3ds") + " --magnitude -0.4 --seed 3"),
+              0);
+    const QImage frame = render("hills.3ds");
+    const int lit = count(frame, [](QRgb p) { return (p & 0xFFFFFF) != 0; });
+    EXPECT_GT(lit, 2000) << "the relief drew almost nothing";
+}
+
+TEST_F(EndToEnd, SonfellRibbonRendersWithTheBluerTextureBesideIt) {
+    std::vector<int16_t> samples;
+    for (int i = 0; i < 400; ++i) samples.push_back(static_cast<int16_t>(20000 * std::sin(i / 8.0)));
+    test::writeBytes(path("wave.raw"), test::rawSamples(samples));
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(qRgb(20, 40, 230));
+    ASSERT_TRUE(blue.save(QString::fromStdString(path("bluer.bmp")), "BMP"));
+    ASSERT_EQ(runCommand(std::string(KV_SONFELL_BIN) + " --input " + path("wave.raw") + " --output " +
+                         path("ribbon.3ds") + " --scale 300 --thickness 20"),
+              0);
+    const QImage frame = render("ribbon.3ds", "--background solid:404040");
+    const int blueish = count(frame, [](QRgb p) { return qBlue(p) > qRed(p) + 60; });
+    EXPECT_GT(blueish, 500) << "the ribbon did not draw with bluer.bmp";
+}
+
+}  // namespace
+}  // namespace gen
