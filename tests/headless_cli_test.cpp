@@ -10,14 +10,20 @@
 namespace kv {
 namespace {
 
+// Output files named after the running test, so tests may run side by side.
+std::string outputFile(const char* stream) {
+    return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           stream + ".txt";
+}
+
 int run(const std::string& args) {
-    const int status = std::system((std::string(KV_KORVANE_BIN) + " " + args +
-                                    " >cli_out.txt 2>cli_err.txt").c_str());
+    const int status = std::system((std::string(KV_KORVANE_BIN) + " " + args + " >" +
+                                    outputFile("out") + " 2>" + outputFile("err")).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string firstLine(const char* file) {
-    std::ifstream in(file);
+std::string firstLine(const char* stream) {
+    std::ifstream in(outputFile(stream));
     std::string line;
     std::getline(in, line);
     return line;
@@ -30,7 +36,7 @@ TEST(HeadlessCli, BadArgumentsGetOneLineAndStatusTwo) {
           "--frames 0 --bench a.3ds", "--background solid:red", "--dt -1", "--nonsense",
           "--render a.3ds --bench b.3ds"}) {
         EXPECT_EQ(run(args), 2) << args;
-        EXPECT_FALSE(firstLine("cli_err.txt").empty()) << args;
+        EXPECT_FALSE(firstLine("err").empty()) << args;
     }
 }
 
@@ -72,18 +78,19 @@ TEST(HeadlessCli, RendersASceneToABmp) {
 TEST(HeadlessCli, FailedLoadsReportAndExitOne) {
     test::writeFile("cli_bad.3ds", "0 0 0\r\n//1 2 (0)\r\n");
     EXPECT_EQ(run("--render cli_bad.3ds --out cli_bad.bmp"), 1);
-    EXPECT_NE(firstLine("cli_err.txt").find("Error on second parameter of RGB definition"),
+    EXPECT_NE(firstLine("err").find("Error on second parameter of RGB definition"),
               std::string::npos);
     EXPECT_EQ(run("--render no_such_scene.3ds --out x.bmp"), 1);
-    EXPECT_NE(firstLine("cli_err.txt").find("File not found"), std::string::npos);
-    EXPECT_EQ(run("--render cli_scene.3ds --out no_such_folder/x.bmp"), 1);
+    EXPECT_NE(firstLine("err").find("File not found"), std::string::npos);
+    test::writeFile("cli_good.3ds", "0 0 0\r\n");
+    EXPECT_EQ(run("--render cli_good.3ds --out no_such_folder/x.bmp"), 1);
 }
 
 TEST(HeadlessCli, BenchRunsTheFrameLoop) {
-    test::writeFile("cli_scene.3ds",
+    test::writeFile("cli_bench.3ds",
                     "0 0 0\r\n//255 0 0 (1)\r\n-1 -1 0 1 -1 0 -1 1 0 1 1 0\r\n");
-    ASSERT_EQ(run("--bench cli_scene.3ds --frames 5 --size 160x120"), 0);
-    EXPECT_EQ(firstLine("cli_out.txt"), "frames: 5");
+    ASSERT_EQ(run("--bench cli_bench.3ds --frames 5 --size 160x120"), 0);
+    EXPECT_EQ(firstLine("out"), "frames: 5");
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ struct SceneReader : ::testing::Test {
     RecordingHost host{*s};
 
     void load(const std::string& bytes) {
-        Open3ds(*s, test::writeFile("scene_reader_test.3ds", bytes), host);
+        const std::string name =
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        Open3ds(*s, test::writeFile(name + ".3ds", bytes), host);
     }
     std::string loadError(const std::string& bytes) {
         try {
