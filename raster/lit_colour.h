@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "render/rounding.h"
@@ -11,7 +12,17 @@ namespace kv {
 class LitColour {
 public:
     explicit LitColour(double lum) {
-        for (int i = 0; i < 256; ++i) scaled_[i] = static_cast<uint32_t>(roundSat(lum * i));
+        if (std::fabs(lum) <= 8e6) {  // every product fits 32 bits (NaN fails the test)
+            // Adding and taking away 1.5 * 2^52 rounds a value below 2^51
+            // to a whole number, ties to even, like roundEven but without a
+            // library call: this table is built for every lit polygon.
+            constexpr double kShift = 6755399441055744.0;
+            for (int i = 0; i < 256; ++i)
+                scaled_[i] = static_cast<uint32_t>(
+                    static_cast<int64_t>((lum * i + kShift) - kShift));
+        } else {
+            for (int i = 0; i < 256; ++i) scaled_[i] = static_cast<uint32_t>(roundSat(lum * i));
+        }
     }
     uint32_t operator()(uint32_t t) const {
         return (scaled_[(t >> 16) & 255] << 16) + (scaled_[(t >> 8) & 255] << 8) +
