@@ -12,6 +12,12 @@ const std::string& CliArgs::required(const std::string& name) const {
     return it->second;
 }
 
+const std::string& CliArgs::requiredFile(const std::string& name) const {
+    const std::string& value = required(name);
+    if (value.empty()) throw UsageError(name + " wants a file name, not an empty text");
+    return value;
+}
+
 std::string CliArgs::valueOr(const std::string& name, const std::string& fallback) const {
     const auto it = values.find(name);
     return it == values.end() ? fallback : it->second;

@@ -14,6 +14,8 @@ struct CliArgs {
     bool has(const std::string& name) const { return values.count(name) != 0; }
     // The value of an option that must be given; UsageError when missing.
     const std::string& required(const std::string& name) const;
+    // The value of an option naming a file: required and not empty.
+    const std::string& requiredFile(const std::string& name) const;
     // The value of an option, or fallback when it is not given.
     std::string valueOr(const std::string& name, const std::string& fallback) const;
 };

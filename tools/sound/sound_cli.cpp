@@ -27,9 +27,8 @@ std::string integerOption(const CliArgs& a, const std::string& name, const char*
 
 int run(const CliArgs& a) {
     RibbonRequest r;
-    r.sound = a.required("--input");
-    r.output = a.required("--output");
-    if (r.output.empty()) throw UsageError("--output wants a file name, not an empty text");
+    r.sound = a.requiredFile("--input");
+    r.output = a.requiredFile("--output");
     r.thickness = integerOption(a, "--thickness", "5");
     r.scale = integerOption(a, "--scale", "100");
     const RibbonOutcome done = generateRibbonScene(r);

@@ -16,15 +16,13 @@
 namespace gen {
 
 SoundWindow::SoundWindow(QWidget* parent)
-    : QWidget(parent),
+    : ToolWindow("Wave-to-3DS processor", parent),
       Edit1(named(new QLineEdit, "Edit1")),
       Button1(named(new QPushButton("Browse"), "Button1")),
       Edit2(named(new QLineEdit("5"), "Edit2")),
       Edit3(named(new QLineEdit("100"), "Edit3")),
       Label3(named(new QLabel("Progress:"), "Label3")),
-      ProgressBar1(named(new QProgressBar, "ProgressBar1")),
-      message_(messageBoxSink(this, "Wave-to-3DS processor")) {
-    setWindowTitle("Wave-to-3DS processor");
+      ProgressBar1(named(new QProgressBar, "ProgressBar1")) {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->hide();
@@ -46,7 +44,7 @@ SoundWindow::SoundWindow(QWidget* parent)
 
 void SoundWindow::Button1Click() {
     if (Edit1->text().isEmpty()) {
-        message_(kNoOutputFile);
+        tell(kNoOutputFile);
         return;
     }
     const QString name =
@@ -69,9 +67,9 @@ void SoundWindow::generate(const QString& soundFile) {
         const RibbonOutcome done =
             generateRibbonScene(r, [this](int position) { ProgressBar1->setValue(position); });
         const std::string note = cutNote(done);
-        if (!note.empty()) message_(QString::fromStdString(note));
+        if (!note.empty()) tell(QString::fromStdString(note));
     } catch (const ToolError& e) {
-        message_(QString::fromStdString(e.what()));
+        tell(QString::fromStdString(e.what()));
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-#include <QWidget>
-
-#include "tools/common/message_sink.h"
+#include "tools/common/tool_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,11 +11,9 @@ namespace gen {
 // The "Wave-to-3DS processor" window: the output scene file, the Browse
 // button that picks the sound file and generates at once, Thickness and
 // Vertical Scale, and the progress bar shown from the first generation on.
-class SoundWindow : public QWidget {
+class SoundWindow : public ToolWindow {
 public:
     explicit SoundWindow(QWidget* parent = nullptr);
-
-    void setMessageSink(MessageSink sink) { message_ = std::move(sink); }
 
     // Browse: picks the sound file (the current folder becomes its folder)
     // and generates from it.
@@ -31,9 +27,6 @@ public:
     QLineEdit* Edit3;
     QLabel* Label3;
     QProgressBar* ProgressBar1;
-
-private:
-    MessageSink message_;
 };
 
 }  // namespace gen

@@ -42,6 +42,12 @@ wait_file() {
   echo "drive_windows: $1 did not appear" >&2; exit 6
 }
 
+start_window() {  # program, caption: starts it and waits for its window
+  "$1" >"$work/$(basename "$1").log" 2>&1 &
+  pids+=($!)
+  wait_window "$2" >/dev/null
+}
+
 type_text() { xdotool type --delay 10 "$1"; }
 replace_text() { xdotool key ctrl+a; type_text "$1"; }
 
@@ -50,9 +56,7 @@ cd "$work/run"
 
 # Voxel Generator: Source Bitmap, (Browse...), Destination, Magnitude,
 # Levels, then the generate button, in tab order.
-"$blokkar" >"$work/blokkar.log" 2>&1 &
-pids+=($!)
-wait_window "Voxel Generator" >/dev/null
+start_window "$blokkar" "Voxel Generator"
 type_text "$work/two.bmp"
 xdotool key Tab Tab
 type_text "relief.3ds"
@@ -68,9 +72,7 @@ kill "${pids[-1]}"
 # Wave-to-3DS processor: Output File, (Browse), Thickness, Vertical Scale;
 # Browse opens the file dialog, which takes the sound's name.
 mv "$work/three.raw" "$work/sound/three.raw"
-"$sonfell" >"$work/sonfell.log" 2>&1 &
-pids+=($!)
-wait_window "Wave-to-3DS processor" >/dev/null
+start_window "$sonfell" "Wave-to-3DS processor"
 type_text "ribbon.3ds"
 xdotool key Tab Tab
 replace_text "7"

@@ -31,11 +31,14 @@ void ensureApp() {
     (void)app;
 }
 
-// The label whose buddy is the field, to check captions against controls.
-QString labelOf(const QWidget& window, const QWidget* field) {
-    for (const QLabel* l : window.findChildren<QLabel*>())
-        if (l->buddy() == field) return l->text();
-    return {};
+// Each field has the label that names it.
+void expectLabels(const QWidget& window, const std::vector<std::pair<const QWidget*, QString>>& fields) {
+    for (const auto& [field, text] : fields) {
+        QString label;
+        for (const QLabel* l : window.findChildren<QLabel*>())
+            if (l->buddy() == field) label = l->text();
+        EXPECT_EQ(label, text) << field->objectName().toStdString();
+    }
 }
 
 class WindowTest : public test::ScratchDir {
@@ -72,10 +75,10 @@ protected:
 
 TEST_F(VoxelWindowTest, CaptionFieldsAndDefaults) {
     EXPECT_EQ(w_.windowTitle(), "Voxel Generator");
-    EXPECT_EQ(labelOf(w_, w_.Edit1), "Source Bitmap:");
-    EXPECT_EQ(labelOf(w_, w_.Edit2), "Destination:");
-    EXPECT_EQ(labelOf(w_, w_.Edit3), "Magnitude:");
-    EXPECT_EQ(labelOf(w_, w_.SpinEdit1), "Levels:");
+    expectLabels(w_, {{w_.Edit1, "Source Bitmap:"},
+                      {w_.Edit2, "Destination:"},
+                      {w_.Edit3, "Magnitude:"},
+                      {w_.SpinEdit1, "Levels:"}});
     EXPECT_EQ(w_.Button1->text(), "Browse...");
     EXPECT_TRUE(w_.SpeedButton1->text().isEmpty());
     EXPECT_FALSE(w_.SpeedButton1->icon().isNull());
@@ -146,9 +149,7 @@ protected:
 
 TEST_F(SoundWindowTest, CaptionFieldsAndDefaults) {
     EXPECT_EQ(w_.windowTitle(), "Wave-to-3DS processor");
-    EXPECT_EQ(labelOf(w_, w_.Edit1), "Output File:");
-    EXPECT_EQ(labelOf(w_, w_.Edit2), "Thickness:");
-    EXPECT_EQ(labelOf(w_, w_.Edit3), "Vertical Scale:");
+    expectLabels(w_, {{w_.Edit1, "Output File:"}, {w_.Edit2, "Thickness:"}, {w_.Edit3, "Vertical Scale:"}});
     EXPECT_EQ(w_.Label3->text(), "Progress:");
     EXPECT_EQ(w_.Button1->text(), "Browse");
     bool inputLabel = false;

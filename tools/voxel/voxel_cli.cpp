@@ -32,9 +32,8 @@ uint32_t seedFrom(const CliArgs& a) {
 
 VoxelRequest requestFrom(const CliArgs& a) {
     VoxelRequest r;
-    r.picture = a.required("--input");
-    r.output = a.required("--output");
-    if (r.output.empty()) throw UsageError("--output wants a file name, not an empty text");
+    r.picture = a.requiredFile("--input");
+    r.output = a.requiredFile("--output");
     r.magnitude = a.valueOr("--magnitude", "0.4");
     if (!parseReal(r.magnitude))
         throw UsageError("--magnitude wants a number such as 0.4, not '" + r.magnitude + "'");

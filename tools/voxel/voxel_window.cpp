@@ -25,15 +25,13 @@ std::string destinationPath(const QString& destination) {
 }
 
 VoxelWindow::VoxelWindow(QWidget* parent)
-    : QWidget(parent),
+    : ToolWindow("Voxel Generator", parent),
       Edit1(named(new QLineEdit, "Edit1")),
       Button1(named(new QPushButton("Browse..."), "Button1")),
       Edit2(named(new QLineEdit, "Edit2")),
       Edit3(named(new QLineEdit("0.4"), "Edit3")),
       SpinEdit1(named(new QSpinBox, "SpinEdit1")),
-      SpeedButton1(named(new QToolButton, "SpeedButton1")),
-      message_(messageBoxSink(this, "Voxel Generator")) {
-    setWindowTitle("Voxel Generator");
+      SpeedButton1(named(new QToolButton, "SpeedButton1")) {
     SpinEdit1->setRange(0, 10);
     SpinEdit1->setValue(4);
     SpeedButton1->setIcon(generateIcon());
@@ -71,10 +69,10 @@ void VoxelWindow::SpeedButton1Click() {
     try {
         generateVoxelScene(r);
     } catch (const MagnitudeError& e) {
-        message_(QString::fromStdString(e.what()));
+        tell(QString::fromStdString(e.what()));
         Edit3->setFocus();
     } catch (const ToolError& e) {
-        message_(QString::fromStdString(e.what()));
+        tell(QString::fromStdString(e.what()));
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-#include <QWidget>
-
-#include "tools/common/message_sink.h"
+#include "tools/common/tool_window.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,11 +11,9 @@ namespace gen {
 // The "Voxel Generator" window: the source bitmap, the destination scene
 // file (relative to the parent of the current folder), Magnitude and
 // Levels, and the button that generates.
-class VoxelWindow : public QWidget {
+class VoxelWindow : public ToolWindow {
 public:
     explicit VoxelWindow(QWidget* parent = nullptr);
-
-    void setMessageSink(MessageSink sink) { message_ = std::move(sink); }
 
     // Browse: picks the bitmap, and the current folder becomes its folder.
     void Button1Click();
@@ -30,9 +26,6 @@ public:
     QLineEdit* Edit3;
     QSpinBox* SpinEdit1;
     QToolButton* SpeedButton1;
-
-private:
-    MessageSink message_;
 };
 
 // Where the window writes for a Destination typed by the user: a relative
