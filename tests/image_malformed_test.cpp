@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "images/image_loader.h"
 #include "tests/image_files.h"
 
@@ -153,6 +155,48 @@ TEST(ImageMalformed, PictureAtTheBoundIsNotRefusedForItsSize) {
     TRawImage e;
     EXPECT_FALSE(loadBMPJPEG(e, "img_bound.bmp", false, rep));
     EXPECT_EQ(rep.messages, std::vector<std::string>{"Error loading img_bound.bmp!"});
+}
+
+TEST(ImageMalformed, RandomlyDamagedFilesLoadOrFailCleanly) {
+    // Seeded byte damage to every kind of file: each load either succeeds
+    // with a picture of sane size or fails with the message and leaves the
+    // picture as it was. The sanitizer builds watch every read.
+    std::mt19937 rng(12345);
+    const std::string rle = bmpBytes(6, 2, 8, {0xFF0000, 0x00FF00},
+                                     std::string{3, 1, 0, 3, 1, 0, 2, 0, 0, 0, 6, 1, 0, 1}, 1);
+    writeFile("img_dmg_ok.bmp", rle);
+    TRawImage whole;
+    ASSERT_TRUE(loadBMPJPEG(whole, "img_dmg_ok.bmp", false, silentReporter()));
+    EXPECT_EQ(whole.P[0], 0x00FF00u);   // the top row: six of colour 1
+    EXPECT_EQ(whole.P[10], 0x0000FFu);  // the bottom row, literal colour 0 (red, low byte)
+
+    for (const auto& [name, good] : std::vector<std::pair<std::string, std::string>>{
+             {"img_dmg.bmp", validBmp24()}, {"img_dmg8.bmp", validBmp8()},
+             {"img_dmgrle.bmp", rle}, {"img_dmg.jpg", validJpeg()}}) {
+        for (int round = 0; round < 100; ++round) {
+            std::string bytes = good;
+            const int hits = 1 + static_cast<int>(rng() % 4);
+            for (int h = 0; h < hits; ++h) {
+                // The size fields of a BMP are left alone: damaged ones can
+                // make a valid picture of tens of megapixels (the table
+                // above covers sizes), which only costs time here.
+                const size_t at = rng() % bytes.size();
+                if (name.back() == 'p' && at >= 18 && at < 26) continue;
+                bytes[at] = static_cast<char>(rng());
+            }
+            if (rng() % 3 == 0) bytes.resize(rng() % bytes.size());
+            writeFile(name, bytes);
+            RecordingReporter rep;
+            TRawImage e;
+            if (loadBMPJPEG(e, name, false, rep)) {
+                EXPECT_TRUE(e.MX > 0 && e.MY > 0 && int64_t{e.MX} * e.MY <= 64LL << 20) << name;
+                EXPECT_TRUE(rep.messages.empty());
+            } else {
+                EXPECT_TRUE(e.empty()) << name;
+                ASSERT_EQ(rep.messages.size(), 1u) << name;
+            }
+        }
+    }
 }
 
 }  // namespace
