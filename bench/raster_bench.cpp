@@ -18,35 +18,38 @@ struct Scene {
     }
 };
 
+// Times draw(); with fresh set, each run starts on a depth buffer cleared
+// outside the timing, otherwise on what the previous runs left.
+template <class Draw>
+void timeDepthFill(benchmark::State& st, Scene& sc, bool fresh, Draw draw) {
+    sc.r.clrzbuff(1024 * 768);
+    for (auto _ : st) {
+        if (fresh) {
+            st.PauseTiming();
+            sc.r.clrzbuff(1024 * 768);
+            st.ResumeTiming();
+        }
+        draw();
+        benchmark::DoNotOptimize(sc.s->q.data());
+    }
+}
+
 // The 300 x 300 square of the sweep fill's benchmark with the depth test,
 // on a cleared depth buffer (every sample passes its first test) and on
 // one already holding nearer depths (every test fails).
 void BM_DepthSweepFill(benchmark::State& st) {
     Scene sc;
-    sc.r.clrzbuff(1024 * 768);
-    if (st.range(0) == 1) std::fill(sc.s->ZB.begin(), sc.s->ZB.end(), 1.0f);
-    for (auto _ : st) {
-        if (st.range(0) == 0) {
-            st.PauseTiming();
-            sc.r.clrzbuff(1024 * 768);
-            st.ResumeTiming();
-        }
-        sc.r.DmtZ(100, 100, 400, 120, 90, 400, 410, 390, *sc.t);
-        benchmark::DoNotOptimize(sc.s->q.data());
-    }
+    const bool cleared = st.range(0) == 0;
+    if (!cleared) std::fill(sc.s->ZB.begin(), sc.s->ZB.end(), 1.0f);
+    timeDepthFill(st, sc, cleared, [&] { sc.r.DmtZ(100, 100, 400, 120, 90, 400, 410, 390, *sc.t); });
 }
-BENCHMARK(BM_DepthSweepFill)->Arg(0)->Arg(1);
+BENCHMARK(BM_DepthSweepFill)->ArgName("nearer")->Arg(0)->Arg(1);
 
 // The lit depth-tested variant, depths passing.
 void BM_DepthSweepFillLit(benchmark::State& st) {
     Scene sc;
-    for (auto _ : st) {
-        st.PauseTiming();
-        sc.r.clrzbuff(1024 * 768);
-        st.ResumeTiming();
-        sc.r.DmtlZ(100, 100, 400, 120, 90, 400, 410, 390, *sc.t, 0.7);
-        benchmark::DoNotOptimize(sc.s->q.data());
-    }
+    timeDepthFill(st, sc, true,
+                  [&] { sc.r.DmtlZ(100, 100, 400, 120, 90, 400, 410, 390, *sc.t, 0.7); });
 }
 BENCHMARK(BM_DepthSweepFillLit);
 
@@ -54,13 +57,8 @@ BENCHMARK(BM_DepthSweepFillLit);
 // on-frame sample comes from thousands of skipped additions.
 void BM_DepthSweepFillFarOff(benchmark::State& st) {
     Scene sc;
-    for (auto _ : st) {
-        st.PauseTiming();
-        sc.r.clrzbuff(1024 * 768);
-        st.ResumeTiming();
-        sc.r.DmtZ(-30000, -200, 500, 100, -30000, 900, 600, 700, *sc.t);
-        benchmark::DoNotOptimize(sc.s->q.data());
-    }
+    timeDepthFill(st, sc, true,
+                  [&] { sc.r.DmtZ(-30000, -200, 500, 100, -30000, 900, 600, 700, *sc.t); });
 }
 BENCHMARK(BM_DepthSweepFillFarOff);
 

@@ -2,24 +2,18 @@
 
 #include <cmath>
 
-#include "test_support.h"
+#include "fill_fixture.h"
 
 namespace kv {
 namespace {
 
-using test::coordTexture;
-using test::makeState;
 using test::pixel;
 
-constexpr uint32_t kUnset = 0xDEADBEu;
 constexpr float kFar = 2147483648.0f;
 
-struct DepthFill : ::testing::Test {
-    std::unique_ptr<State> s = makeState();
-    std::unique_ptr<texture> t = coordTexture();
-    Renderer r{*s};
+struct DepthFill : test::FillFixture {
     void SetUp() override {
-        std::fill(s->q.begin(), s->q.end(), kUnset);
+        FillFixture::SetUp();
         r.clrzbuff(640 * 480);
     }
     // Sets the corner depths of the polygon about to be drawn.
@@ -165,7 +159,7 @@ TEST_F(DepthFill, FarCornersDrawNothing) {
     depths(1, 1, 1, 1);
     r.DmtZ(-40000, 10, 100, 10, 10, 100, 100, 100, *t);
     r.DmtlZ(10, 10, 100, 10, 10, 100, 100, 2000000000, *t, 1.0);
-    EXPECT_TRUE(std::all_of(s->q.begin(), s->q.end(), [](uint32_t v) { return v == kUnset; }));
+    EXPECT_EQ(written(), 0);
 }
 
 }  // namespace

@@ -2,26 +2,15 @@
 
 #include <random>
 
-#include "test_support.h"
+#include "fill_fixture.h"
 
 namespace kv {
 namespace {
 
-using test::coordTexture;
 using test::makeState;
 using test::pixel;
 
-constexpr uint32_t kUnset = 0xDEADBEu;
-
-struct TriangleFill : ::testing::Test {
-    std::unique_ptr<State> s = makeState();
-    std::unique_ptr<texture> t = coordTexture();
-    Renderer r{*s};
-    void SetUp() override { std::fill(s->q.begin(), s->q.end(), kUnset); }
-    int written() const {
-        return static_cast<int>(
-            std::count_if(s->q.begin(), s->q.end(), [](uint32_t v) { return v != kUnset; }));
-    }
+struct TriangleFill : test::FillFixture {
     int writtenInRow(int y) const {
         return static_cast<int>(std::count_if(s->q.begin() + y * 640, s->q.begin() + y * 640 + 640,
                                               [](uint32_t v) { return v != kUnset; }));
