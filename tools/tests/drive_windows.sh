@@ -8,6 +8,9 @@
 # With SHOTDIR, screenshots of both windows are saved there.
 set -euo pipefail
 blokkar=$1 sonfell=$2 work=$3 shots=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+# In thread-sanitizer builds, leave Qt's internal threads alone.
+export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$here/tsan_qt.supp"
 
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "drive_windows: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 3; }
