@@ -21,8 +21,9 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
-# A display number of its own: Xvfb picks a free one and reports it.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# A display number of its own: Xvfb picks a free one and reports it. It
+# must not reset when blokkar, its last client, goes.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 display=""
 for _ in $(seq 100); do
@@ -33,16 +34,20 @@ done
 [ -n "$display" ] || { echo "drive_windows: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 4; }
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 
+show_logs() {  # what the programs said, for a failure
+  for log in "$work"/*.log; do echo "--- $log" >&2; tail -n 30 "$log" >&2; done
+}
+
 wait_window() {  # caption -> window id
   local id
-  id=$(timeout 20 xdotool search --sync --name "^$1\$" | head -1) || { echo "drive_windows: no window \"$1\"" >&2; exit 5; }
+  id=$(timeout 20 xdotool search --sync --name "^$1\$" | head -1) || { echo "drive_windows: no window \"$1\"" >&2; show_logs; exit 5; }
   xdotool windowfocus --sync "$id"
   echo "$id"
 }
 
 wait_file() {
   for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done
-  echo "drive_windows: $1 did not appear" >&2; exit 6
+  echo "drive_windows: $1 did not appear" >&2; show_logs; exit 6
 }
 
 start_window() {  # program, caption: starts it and waits for its window
