@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "tools/common/tool_window.h"
 
 class QLineEdit;
