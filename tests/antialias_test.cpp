@@ -43,8 +43,9 @@ TEST(FsAntiAliase, BordersStayAndChannelsRoundHalfToEven) {
     r.FsAntiAliase();
     for (int y = 0; y <= my; ++y)
         for (int x = 0; x <= mx; ++x)
-            if (x < 2 || x == mx || y == 0 || y >= my - 1)
+            if (x < 2 || x == mx || y == 0 || y >= my - 1) {
                 ASSERT_EQ(pixel(*s, x, y), before[y * s->mv + x]) << x << "," << y;
+            }
 }
 
 TEST(FsAntiAliase, ChannelSumsRoundHalfToEven) {

@@ -133,8 +133,9 @@ TEST(RenderOptions, EveryCombinationDrawsWhatItsOptionsSay) {
                     // happens with the depth buffer on.
                     const float zWant = zbuf && o.fills() && o.sweep() ? 10.0f : zbuf ? kCleared : 7.0f;
                     EXPECT_EQ(f.zb[overlap[1] * kW + overlap[0]], zWant);
-                    if (o.outlines())  // drawn after the fills
+                    if (o.outlines()) {  // drawn after the fills
                         EXPECT_EQ(at(f, corner1[0], corner1[1]), State::gColor);
+                    }
                     for (int y = 0; y < kH; ++y)
                         for (int x = 0; x < kW; ++x) {
                             const uint32_t v = at(f, x, y);
@@ -143,7 +144,9 @@ TEST(RenderOptions, EveryCombinationDrawsWhatItsOptionsSay) {
                             // alone, near an edge, the full colour for the fast line.
                             ASSERT_EQ(v & 0xFF00FF, 0u) << x << "," << y;
                             ASSERT_LE(edgeDistance(corners, x, y), 2.0) << x << "," << y;
-                            if ((mode & 4) == 0) ASSERT_EQ(v, State::gColor) << x << "," << y;
+                            if ((mode & 4) == 0) {
+                                ASSERT_EQ(v, State::gColor) << x << "," << y;
+                            }
                         }
                 }
 
@@ -157,11 +160,15 @@ TEST(RenderOptions, EveryCombinationDrawsWhatItsOptionsSay) {
             EXPECT_EQ(empty, (mode & 2) == 0);
         }
         // Outlines change the frame only near the polygons' edges.
-        for (size_t i = 0; i < f.q.size(); ++i)
-            if (f.q[i] != plain.q[i])
+        for (size_t i = 0; i < f.q.size(); ++i) {
+            if (f.q[i] != plain.q[i]) {
                 ASSERT_LE(edgeDistance(corners, int(i % kW), int(i / kW)), 2.0) << i;
+            }
+        }
         // With lighting on, the perspective-correction option makes no difference.
-        if (light == 1) EXPECT_EQ(f.q, frames.at({1, 1 - pc, zbuf, mode}).q);
+        if (light == 1) {
+            EXPECT_EQ(f.q, frames.at({1, 1 - pc, zbuf, mode}).q);
+        }
     }
 }
 

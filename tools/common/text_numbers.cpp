@@ -84,7 +84,10 @@ std::optional<int32_t> parseInteger(std::string_view text) {
 }
 
 std::string notValidInteger(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    std::string message = "'";
+    message.append(text);
+    message.append("' is not a valid integer value");
+    return message;
 }
 
 }  // namespace gen

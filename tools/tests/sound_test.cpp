@@ -128,7 +128,7 @@ TEST_F(Sound, BadThicknessOrScaleIsRefusedKeepingTheOldScene) {
     for (auto [thickness, scale, bad] : {std::tuple{"abc", "100", "abc"}, std::tuple{"5", "1.5", "1.5"},
                                          std::tuple{"", "100", ""}, std::tuple{"5", "99999999999", "99999999999"}}) {
         const RibbonRequest r = request(test::rawSamples({1, 2}), thickness, scale);
-        EXPECT_EQ(refusal(r), "'" + std::string(bad) + "' is not a valid integer value");
+        EXPECT_EQ(refusal(r), std::string(1, '\'') + bad + "' is not a valid integer value");
     }
     EXPECT_EQ(readFile(path("out.3ds")), "older scene");
     EXPECT_EQ(entries().size(), 2u);
