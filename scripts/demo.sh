@@ -9,8 +9,9 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)"
 
-scene=build/examples/relief10000.3ds
-out=build/demo.bmp
-build/korvane --render "$scene" --out "$out" --size 1024x768 --light
-convert "$out" build/demo.png 2>/dev/null || true
-echo "The demo scene $scene was drawn into $out (and build/demo.png)."
+# The relief blokkar made of examples/hills64.bmp at build time, drawn from
+# its own folder (where korvane keeps its log and looks for textures).
+cd build/examples
+../korvane --render hills.3ds --out demo.bmp --size 1024x768
+convert demo.bmp demo.png 2>/dev/null || true
+echo "The demo relief build/examples/hills.3ds was drawn into build/examples/demo.bmp (and demo.png)."
