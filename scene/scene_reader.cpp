@@ -55,8 +55,8 @@ void applyOptionLine(const std::string& s, SceneHost& host) {
 }
 
 // "R G B" after the "//": one blank after R, one blank after G, then B.
-uint32_t parseColour(const std::string& spec, SceneHost& host) {
-    std::string rest = spec;
+uint32_t parseColour(const std::string& rgb, SceneHost& host) {
+    std::string rest = rgb;
     int32_t parts[3] = {0, 0, 0};
     for (int n = 0; n < 3; ++n) {
         std::string text;

@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "fill_fixture.h"
 
 namespace kv {
 namespace {
 
-using test::coordTexture;
-using test::makeState;
 using test::pixel;
 
-constexpr uint32_t kUnset = 0xDEADBEu;
-
-struct SweepFill : ::testing::Test {
-    std::unique_ptr<State> s = makeState();
-    std::unique_ptr<texture> t = coordTexture();
-    Renderer r{*s};
-    void SetUp() override { std::fill(s->q.begin(), s->q.end(), kUnset); }
-    int written() const {
-        return static_cast<int>(std::count_if(s->q.begin(), s->q.begin() + 640 * 480,
-                                              [](uint32_t v) { return v != kUnset; }));
-    }
-};
+using SweepFill = test::FillFixture;
+constexpr uint32_t kUnset = test::FillFixture::kUnset;
 
 TEST_F(SweepFill, SquareFillsExactlyItsInnerPixels) {
     r.Dmt(10, 10, 109, 10, 10, 109, 109, 109, *t);
