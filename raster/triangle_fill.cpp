@@ -38,6 +38,11 @@ int32_t fixedRounded(int64_t x) {
                                                                                   : whole);
 }
 
+// The whole part of a 16.16 texture parameter, taken like a position's by
+// an unsigned shift of its 32-bit value: a parameter that overshoots below
+// zero on a very long edge lands far above 255, outside the texture.
+int32_t wholePart(int64_t r) { return static_cast<int32_t>(static_cast<uint32_t>(r) >> 16); }
+
 }  // namespace
 
 void Renderer::Dft2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
@@ -109,11 +114,11 @@ void Renderer::DrawEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t 
         S.tmin = static_cast<int32_t>(std::min<int64_t>(S.tmin, m));
         if (m >= kEdgeRows) continue;  // beyond the tables, and below any frame
         const int32_t c = fixedRounded(x);
-        const int32_t ri = static_cast<int32_t>(r >> 16);
+        const int32_t ri = wholePart(r);
         XKType e{c, 0, 0};
         if (tt == 0) e = {c, o, ri};
         else if (tt == 1) e = {c, ri, o};
-        else e = {c, static_cast<int32_t>((0xFF0000 - r) >> 16), ri};
+        else e = {c, wholePart(0xFF0000 - r), ri};
         if (c < S.L[m].v) S.L[m] = e;
         if (c > S.R[m].v) S.R[m] = e;
     }
