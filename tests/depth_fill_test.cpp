@@ -96,8 +96,10 @@ TEST_F(DepthFill, LitVariantScalesTheDrawnTexels) {
 
 // The sweep written out sample by sample with 32-bit positions and one
 // single-precision addition per sample: the fill, which skips off-frame
-// samples in closed form, must leave the same frame and depths.
-void sampleBySample(State& s, Renderer& r, const int32_t (&c)[8], const texture& a) {
+// samples in closed form, must leave the same frame and depths. Without
+// the depth test it is the plain sweep.
+void sampleBySample(State& s, Renderer& r, const int32_t (&c)[8], const texture& a,
+                    bool depthTest = true) {
     const double eq = s.eQuality;
     const auto len = [](double dx, double dy) { return std::nearbyint(std::hypot(dx, dy)); };
     int32_t vs = static_cast<int32_t>(
@@ -121,9 +123,9 @@ void sampleBySample(State& s, Renderer& r, const int32_t (&c)[8], const texture&
         for (int32_t k = 0; k < hs; ++k) {
             const auto X = static_cast<uint16_t>(static_cast<uint32_t>(px) >> 16);
             const auto Y = static_cast<uint16_t>(static_cast<uint32_t>(py) >> 16);
-            if (X <= s.mx && Y <= s.my && r.getz(X, Y) > z) {
+            if (X <= s.mx && Y <= s.my && (!depthTest || r.getz(X, Y) > z)) {
                 s.q[Y * s.mv + X] = a[u >> 16][v >> 16];
-                s.ZB[Y * s.mv + X] = z;
+                if (depthTest) s.ZB[Y * s.mv + X] = z;
             }
             z = z + zs;
             px += xs, py += ys, u += us;
@@ -153,6 +155,47 @@ TEST_F(DepthFill, SkippedSamplesLeaveTheSameDepthsAsSampleBySample) {
             EXPECT_EQ(s->ZB, zb) << i << " at " << quality;
             SetUp();
         }
+}
+
+// Random quadrilaterals reaching past every edge of the frame, overlapping
+// each other, at random depths: the closed-form clipping of the sweep must
+// leave exactly the frame and depths of the literal sweep, with and
+// without the depth test (which never draws the last column and row).
+TEST_F(DepthFill, RandomQuadsMatchTheSampleBySampleSweep) {
+    uint32_t seed = 0;
+    const auto next = [&seed](int lo, int hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + static_cast<int>((seed >> 8) % static_cast<uint32_t>(hi - lo + 1));
+    };
+    for (bool depthTest : {true, false}) {
+        std::vector<uint32_t> q;
+        std::vector<float> zb;
+        for (int round = 0; round < 2; ++round) {
+            seed = 777;  // the same quads both rounds
+            for (int i = 0; i < 40; ++i) {
+                int32_t c[8];
+                for (int j = 0; j < 8; ++j) c[j] = next(-300, j % 2 ? 700 : 900);
+                depths(next(1, 500) / 7.0, next(1, 500) / 7.0, next(1, 500) / 7.0,
+                       next(1, 500) / 7.0);
+                s->eQuality = i % 3 == 0 ? 1.8 : 1.2;
+                if (round == 1)
+                    sampleBySample(*s, r, c, *t, depthTest);
+                else if (depthTest)
+                    r.DmtZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *t);
+                else
+                    r.Dmt(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *t);
+            }
+            if (round == 0) {
+                EXPECT_GT(written(), 640 * 480 / 2);
+                q = s->q;
+                zb = s->ZB;
+                SetUp();
+            }
+        }
+        EXPECT_EQ(s->q, q) << "depth test " << depthTest;
+        EXPECT_EQ(s->ZB, zb) << "depth test " << depthTest;
+        SetUp();
+    }
 }
 
 TEST_F(DepthFill, FarCornersDrawNothing) {
