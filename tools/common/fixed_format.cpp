@@ -5,7 +5,6 @@
 namespace gen {
 
 std::string fixedField(double v, int decimals, int width) {
-    if (v == 0) v = 0;  // drops the sign of -0.0
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
     std::string text(buf, res.ptr);

@@ -4,11 +4,25 @@
 
 namespace gen {
 
+namespace {
+
+// The sign of sample x 3.125e-5 x scale worked in floating point: a zero
+// product is negative when exactly one factor is negative, so a negative
+// sample times a scale of 0, or a sample of 0 times a negative scale,
+// gives -0.
+bool negativeProduct(int sample, int32_t scale) {
+    const int64_t v = static_cast<int64_t>(sample) * scale;
+    if (v != 0) return v < 0;
+    return (sample < 0 && scale == 0) || (sample == 0 && scale < 0);
+}
+
+}  // namespace
+
 std::string sampleHeight(int sample, int32_t scale) {
     // value = sample x scale / 32000 exactly; in hundredths that is / 320.
     const int64_t v = static_cast<int64_t>(sample) * scale;
     const int64_t hundredths = (std::llabs(v) + 160) / 320;
-    std::string text = v < 0 ? "-" : "";
+    std::string text = negativeProduct(sample, scale) ? "-" : "";
     text += std::to_string(hundredths / 100);
     text += '.';
     text += static_cast<char>('0' + hundredths % 100 / 10);

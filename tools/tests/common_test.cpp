@@ -72,7 +72,8 @@ TEST_F(AtomicWrite, FailurePartWayKeepsTheOldFile) {
 TEST(FixedField, ThreeDecimalsInTenCharacters) {
     const std::pair<double, const char*> cases[] = {
         {102.0, "   102.000"},    {-4.0, "    -4.000"},     {0.4 * 255, "   102.000"},
-        {-0.0, "     0.000"},     {99999.999, " 99999.999"}, {99999.9996, "100000.000"},
+        {-0.0, "    -0.000"},     {0.0, "     0.000"},       {-0.0004, "    -0.000"},
+        {99999.999, " 99999.999"}, {99999.9996, "100000.000"},
         {-9999.999, " -9999.999"}, {0.0005, "     0.001"},  {1.0005, "     1.000"},
     };
     for (const auto& [v, text] : cases) EXPECT_EQ(fixedField(v, 3, 10), text) << v;

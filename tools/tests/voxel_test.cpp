@@ -202,7 +202,9 @@ TEST_F(Voxel, MagnitudeZeroIsFlatAndNegativeTurnsTheRelief) {
                                      : magnitude[0] == '-'        ? "  -102.000"
                                                                   : "    25.500";
         EXPECT_EQ(lines[2].substr(10, 10), expected) << magnitude;
-        EXPECT_EQ(lines[4].substr(10, 10), "     0.000") << magnitude;
+        // Black times a negative Magnitude is a negative zero, written with its sign.
+        const std::string black = magnitude[0] == '-' ? "    -0.000" : "     0.000";
+        EXPECT_EQ(lines[4].substr(10, 10), black) << magnitude;
     }
 }
 
