@@ -1,33 +1,21 @@
 #include "tools/sound/ribbon.h"
 
+#include <charconv>
 #include <cstdlib>
 
 namespace gen {
 
-namespace {
-
-// The sign of sample x 3.125e-5 x scale worked in floating point: a zero
-// product is negative when exactly one factor is negative, so a negative
-// sample times a scale of 0, or a sample of 0 times a negative scale,
-// gives -0.
-bool negativeProduct(int sample, int32_t scale) {
-    const int64_t v = static_cast<int64_t>(sample) * scale;
-    if (v != 0) return v < 0;
-    return (sample < 0 && scale == 0) || (sample == 0 && scale < 0);
-}
-
-}  // namespace
-
 std::string sampleHeight(int sample, int32_t scale) {
-    // value = sample x scale / 32000 exactly; in hundredths that is / 320.
-    const int64_t v = static_cast<int64_t>(sample) * scale;
-    const int64_t hundredths = (std::llabs(v) + 160) / 320;
-    std::string text = negativeProduct(sample, scale) ? "-" : "";
-    text += std::to_string(hundredths / 100);
-    text += '.';
-    text += static_cast<char>('0' + hundredths % 100 / 10);
-    text += static_cast<char>('0' + hundredths % 10);
-    return text;
+    // sample x 3.125e-5 x scale in extended precision, written with two
+    // decimals by rounding the value it holds. A value exactly half-way in
+    // decimals lands a little to one side of it in extended precision
+    // (8 x 100 / 32000 = 0.025 comes out just below and is written 0.02).
+    // A zero with one negative factor keeps its sign: -0.00.
+    const long double y =
+        static_cast<long double>(sample) * 3.125e-5L * static_cast<long double>(scale);
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, y, std::chars_format::fixed, 2).ptr;
+    return std::string(text, end);
 }
 
 int progressAt(int64_t i, int64_t n) {

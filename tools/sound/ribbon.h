@@ -8,11 +8,11 @@ namespace gen {
 
 inline constexpr int64_t kMaxSamples = 10000;  // the viewer's polygon limit
 
-// The height of a sample, value x scale / 32000, in fixed notation with
-// two decimals, halves rounded away from zero. A result that rounds to
-// zero keeps the sign of the floating-point product, as printf writes it:
-// "-0.00" for a small negative value and for a zero with one negative
-// factor (-640 at scale 0, 0 at scale -100).
+// The height of a sample, value x 3.125e-5 x scale worked in extended
+// precision, in fixed notation with two decimals (the value held, rounded
+// to the nearest hundredth). A result that rounds to zero keeps the sign
+// of the product: "-0.00" for a small negative value and for a zero with
+// one negative factor (-640 at scale 0, 0 at scale -100).
 std::string sampleHeight(int sample, int32_t scale);
 
 // The progress bar position when sample i of n starts: 100 i / n rounded
