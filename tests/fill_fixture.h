@@ -20,6 +20,16 @@ struct FillFixture : ::testing::Test {
         return static_cast<int>(
             std::count_if(s->q.begin(), s->q.end(), [](uint32_t v) { return v != kUnset; }));
     }
+    // Exactly the pixels of the rectangle x0..x1, y0..y1 (ends included)
+    // were written, and nothing else.
+    void expectWrittenExactly(int x0, int y0, int x1, int y1) const {
+        for (int y = 0; y <= s->my; ++y)
+            for (int x = 0; x <= s->mx; ++x) {
+                const bool inside = x >= x0 && x <= x1 && y >= y0 && y <= y1;
+                ASSERT_EQ(pixel(*s, x, y) != kUnset, inside) << x << "," << y;
+            }
+        EXPECT_EQ(written(), (x1 - x0 + 1) * (y1 - y0 + 1));
+    }
 };
 
 }  // namespace kv::test

@@ -12,12 +12,7 @@ constexpr uint32_t kUnset = test::FillFixture::kUnset;
 
 TEST_F(SweepFill, SquareFillsExactlyItsInnerPixels) {
     r.Dmt(10, 10, 109, 10, 10, 109, 109, 109, *t);
-    for (int y = 0; y < 130; ++y)
-        for (int x = 0; x < 130; ++x) {
-            const bool inside = x >= 10 && x <= 108 && y >= 10 && y <= 108;
-            ASSERT_EQ(pixel(*s, x, y) != kUnset, inside) << x << "," << y;
-        }
-    EXPECT_EQ(written(), 99 * 99);
+    expectWrittenExactly(10, 10, 108, 108);
     EXPECT_EQ(pixel(*s, 10, 10), (*t)[2][2]);  // the second sample of the second line wins
 }
 

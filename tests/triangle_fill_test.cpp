@@ -19,12 +19,7 @@ struct TriangleFill : test::FillFixture {
 
 TEST_F(TriangleFill, SquareFillsBothFarEdgesToo) {
     r.Dft2(10, 10, 109, 10, 10, 109, 109, 109, *t);
-    for (int y = 0; y < 130; ++y)
-        for (int x = 0; x < 130; ++x) {
-            const bool inside = x >= 10 && x <= 109 && y >= 10 && y <= 109;
-            ASSERT_EQ(pixel(*s, x, y) != kUnset, inside) << x << "," << y;
-        }
-    EXPECT_EQ(written(), 100 * 100);
+    expectWrittenExactly(10, 10, 109, 109);
     EXPECT_EQ(pixel(*s, 10, 10), (*t)[0][0]);
     EXPECT_EQ(pixel(*s, 10, 109), (*t)[0][255]);
     EXPECT_EQ(pixel(*s, 109, 10), (*t)[252][0]);  // 99/100 of the way to u = 255
