@@ -42,7 +42,7 @@ void Renderer::ProceedBackGround(int32_t Sz) {
             fillGradient(S, S.opGrad1, S.opGrad2);
             break;
         case 3:
-            drawPictureBackground(Sz);
+            drawPictureBackground(n);
             break;
         default:
             break;

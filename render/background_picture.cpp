@@ -11,10 +11,6 @@ namespace kv {
 
 namespace {
 
-size_t framePixels(const State& S, int32_t Sz) {
-    return std::min<size_t>(static_cast<size_t>(std::max(Sz, 0)), S.q.size());
-}
-
 // The picture's middle on the frame's middle, on black. Only the part that
 // falls inside the frame is visited, each pixel written through vdraw.
 void drawCentred(Renderer& r, const State& S, const TRawImage& img) {
@@ -52,11 +48,10 @@ void drawStretched(State& S, TRawImage img, size_t n, LoadReporter& rep) {
 
 }  // namespace
 
-void Renderer::drawPictureBackground(int32_t Sz) {
+void Renderer::drawPictureBackground(size_t n) {
     const int32_t placement = S.opDType;
     if (placement < 0 || placement > 2) return;
     const TRawImage img = S.opBakpic.get();
-    const size_t n = framePixels(S, Sz);
     if (img.empty() || placement == 0) std::fill_n(S.q.begin(), n, 0u);
     if (img.empty()) return;
     if (placement == 0) drawCentred(*this, S, img);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "render/state.h"
@@ -88,7 +89,7 @@ protected:
     State& S;
 
 private:
-    void drawPictureBackground(int32_t Sz);
+    void drawPictureBackground(size_t n);  // n: frame pixels, within q
     LoadReporter* rep_ = nullptr;
     void QS(int32_t l, int32_t r);
     void fillPolygon(int32_t i, const int32_t (&xy)[8]);
