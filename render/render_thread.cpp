@@ -51,6 +51,11 @@ bool Trd::suspended() const {
     return suspendCount_ > 0;
 }
 
+bool Trd::waitEnded(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lk(m_);
+    return cv_.wait_for(lk, limit, [this] { return ended_; });
+}
+
 double Trd::gtl() const { return cpu_rdtsc() / S.CPU_Hz * 1000; }
 
 bool Trd::waitUntil(const std::function<bool()>& done) {

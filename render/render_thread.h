@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,8 @@ public:
     void join();
     bool terminated() const;
     bool suspended() const;
+    // Waits at most `limit` for the thread to end; answers whether it has.
+    bool waitEnded(std::chrono::milliseconds limit);
 
     // Milliseconds from the time-stamp counter.
     double gtl() const;

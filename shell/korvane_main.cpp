@@ -4,9 +4,19 @@
 
 #include "shell/headless/cli_options.h"
 #include "shell/headless/headless_run.h"
+#include "shell/window/viewer_app.h"
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+// The headless commands; everything else opens the window.
+bool isHeadless(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--render" || a == "--bench" || a == "--help" || a == "-h" || a == "--version")
+            return true;
+    return false;
+}
+
+int runHeadless(const std::vector<std::string>& args) {
     kv::CliOptions o;
     try {
         o = kv::parseCli(args);
@@ -21,4 +31,12 @@ int main(int argc, char** argv) {
         case kv::CliOptions::Command::Bench: return kv::runBench(o, std::cout, std::cerr);
     }
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (isHeadless(args)) return runHeadless(args);
+    return kv::runViewer(argc, argv);
 }

@@ -4,17 +4,21 @@
 namespace kv {
 
 // The viewer's log "korvane.log": one plain line per message, CR LF ended.
-// start() truncates it and writes "Korvane log."; writ() appends a line and
-// closes the file again, so the line is on disk at once. A log that cannot
-// be written is skipped quietly.
+// start() creates or truncates it and writes "Korvane log."; it answers
+// false when the file cannot be created. writ() appends a line to an
+// existing log and closes the file again, so the line is on disk at once;
+// when the log cannot be opened (deleted meanwhile, say) the line is
+// dropped and no new log is created.
 class Log {
 public:
     explicit Log(std::string path) : path_(std::move(path)) {}
-    void start();
+    bool start();
     void writ(const std::string& text);
+    const std::string& path() const { return path_; }
+    void setPath(std::string path) { path_ = std::move(path); }
 
 private:
-    void write(const char* mode, const std::string& text);
+    bool write(int flags, const std::string& text);
     std::string path_;
 };
 

@@ -101,6 +101,8 @@ void parseBackground(const std::string& text, CliOptions& o) {
 
 std::string cliUsage() {
     return "Usage:\n"
+           "  korvane [--play] [SCENE.3ds]   the viewer window, with the scene open\n"
+           "                                 (--play: drawing at once, no SPACE needed)\n"
            "  korvane --render SCENE.3ds --out FILE.bmp [options]\n"
            "  korvane --bench SCENE.3ds [options]\n"
            "  korvane --help | --version\n"

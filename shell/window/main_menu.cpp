@@ -1,0 +1,73 @@
+#include "shell/window/main_menu.h"
+
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace kv {
+
+namespace {
+
+QAction* item(QMenu* m, const char* caption, const char* shortcut = nullptr) {
+    QAction* a = m->addAction(caption);
+    if (shortcut) a->setShortcut(QKeySequence(shortcut));
+    return a;
+}
+
+QAction* check(QMenu* m, const char* caption, const char* shortcut, bool on) {
+    QAction* a = item(m, caption, shortcut);
+    a->setCheckable(true);
+    a->setChecked(on);
+    return a;
+}
+
+void buildFile(QMenuBar* bar, MainMenu& mm) {
+    QMenu* m = bar->addMenu("&File");
+    mm.Open1 = item(m, "&Open", "Ctrl+O");
+    mm.Reload1 = item(m, "&Reload", "F5");
+    mm.NextScene1 = item(m, "&Next scene", "PgDown");
+    mm.PreviousScene1 = item(m, "P&revious scene", "PgUp");
+    mm.Screenshot1 = item(m, "&Screenshot");
+    m->addSeparator();
+    mm.Exit1 = item(m, "E&xit");
+}
+
+void buildOptions(QMenuBar* bar, MainMenu& mm) {
+    QMenu* m = bar->addMenu("&Options");
+    mm.FullscreenAntialiasing1 = check(m, "&Full-screen Anti-aliasing", "Ctrl+A", false);
+    mm.Background1 = item(m, "&Background...");
+    mm.Lighting1 = check(m, "&Lighting", "Ctrl+L", false);
+    mm.Perspcorrection1 = check(m, "&Perspective correction", "Ctrl+P", true);
+    mm.Zbuffer1 = check(m, "&Z-buffer", "Ctrl+Z", false);
+}
+
+void buildQuality(QMenuBar* bar, MainMenu& mm, QObject* owner) {
+    QMenu* m = bar->addMenu("&Quality");
+    mm.QualityGroup = new QActionGroup(owner);
+    mm.QualityGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    mm.Low1 = check(m, "&Low", nullptr, true);
+    mm.Medium1 = check(m, "&Medium", nullptr, false);
+    mm.High1 = check(m, "&High", nullptr, false);
+    for (QAction* a : {mm.Low1, mm.Medium1, mm.High1}) mm.QualityGroup->addAction(a);
+}
+
+}  // namespace
+
+MainMenu buildMainMenu(QMainWindow* w) {
+    MainMenu mm;
+    QMenuBar* bar = w->menuBar();
+    buildFile(bar, mm);
+    QMenu* view = bar->addMenu("&View");
+    mm.FieldofView1 = item(view, "&Field of View");
+    mm.Statistics1 = item(view, "&Statistics");
+    buildOptions(bar, mm);
+    buildQuality(bar, mm, w);
+    QMenu* help = bar->addMenu("&Help");
+    mm.GeneralHelp1 = item(help, "&Contents", "F1");
+    help->addSeparator();
+    mm.About1 = item(help, "&About", "F2");
+    return mm;
+}
+
+}  // namespace kv

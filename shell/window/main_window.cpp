@@ -1,0 +1,154 @@
+#include "shell/window/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QWheelEvent>
+
+#include "render/clock.h"
+#include "render/move_world.h"
+#include "render/render_thread.h"
+#include "shell/build_number.h"
+#include "shell/fixed_text.h"
+#include "shell/frame_layout.h"
+#include "shell/window/display_surface.h"
+#include "shell/window/key_codes.h"
+#include "shell/window/window_host.h"
+
+namespace kv {
+
+MainWindow::MainWindow(ViewerSettings settings)
+    : settings_(std::move(settings)), s_(std::make_unique<State>()) {
+    setWindowTitle("KoRVaNe RenDereR");
+    auto* client = new QWidget(this);
+    client->setFocusPolicy(Qt::NoFocus);
+    client->installEventFilter(this);
+    setCentralWidget(client);
+    DXDraw1 = new DisplaySurface(client);
+    host_ = std::make_unique<WindowHost>(*this);
+    control_ = std::make_unique<RenderControl>(*s_, *DXDraw1);
+    menu_ = buildMainMenu(this);
+    connectMenu();
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    initstuff();
+    resize(536, 328 + menuBar()->sizeHint().height());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::initstuff() {
+    // The lighting profile LaR is built with the state.
+    s_->CPU_Hz = settings_.calibrate();
+    random_.seed(static_cast<unsigned>(cpu_rdtsc()));
+    log_.setPath(QDir::currentPath().toStdString() + "/korvane.log");
+    if (!log_.start()) tell("Cannot create the log file " + QString::fromStdString(log_.path()));
+    control_->create();
+    setOptionValues();
+    std::string root = QDir::currentPath().toStdString();
+    if (root.empty() || root.back() != '/') root += '/';
+    s_->fRootDir = root;
+    s_->zBufferOn = false;
+    s_->gt = true;
+    s_->gl = false;
+    s_->gc = 1;
+    readBuildNumber();
+    s_->isDebug = "RELEASE";
+}
+
+void MainWindow::setOptionValues() {
+    State& s = *s_;
+    s.ssp = true;
+    s.zlimit = 0;
+    s.kbConst = 1.0;
+    s.kbLasttime = settings_.dayClock();
+    s.kbSens = 5.0;
+    s.opMethod = 0;
+    s.opDType = 0;
+    s.opSolid = 0x0000CE;
+    s.opGrad1 = 0x6E2F05;
+    s.opGrad2 = 0x1A8D00;
+    s.mpLight = 0;
+    s.pcOn = 1;
+    s.eQuality = 1.2;
+}
+
+void MainWindow::readBuildNumber() {
+    try {
+        if (const auto bld = bumpBuildNumber(settings_.buildFile)) {
+            s_->bld = *bld;
+            setWindowTitle("Korvane renderer build " + QString::number(*bld));
+        }
+    } catch (const BuildNumberError& e) {
+        tell(QString::fromStdString(e.what()));
+    }
+}
+
+void MainWindow::rwindow() {
+    const QSize client = centralWidget()->size();
+    layoutClient(client.width(), client.height());
+}
+
+void MainWindow::layoutClient(int cw, int ch) {
+    if (opening_) {  // the scene tables are being written: lay out afterwards
+        layoutPending_ = true;
+        return;
+    }
+    writ("resize");
+    const FrameGeometry g = kv::frameGeometry(cw, ch);
+    s_->ox = static_cast<uint16_t>(g.ox);
+    s_->oy = static_cast<uint16_t>(g.oy);
+    DXDraw1->setGeometry(g.ox, g.oy, g.W, g.H);
+    control_->relayout(g.W);
+}
+
+void MainWindow::Button1Click() { control_->toggleFreeze(); }
+
+void MainWindow::inclines() {
+    State& s = *s_;
+    s.gc = (s.gc + 1) % 8;
+    s.gt = (s.gc & 1) != 0;
+    s.gl = (s.gc & 2) != 0;
+    s.lFastt = (s.gc & 4) == 0;
+}
+
+void MainWindow::writ(const std::string& text) { log_.writ(text); }
+
+void MainWindow::clswork() {
+    writ("Scale : " + fixedText(s_->scale, 2));
+    if (Trd* th = control_->Th()) th->terminate();
+}
+
+bool MainWindow::renderEnded(std::chrono::milliseconds limit) {
+    Trd* th = control_->Th();
+    return !th || th->waitEnded(limit);
+}
+
+void MainWindow::moveWorld(double x, double y, double z) { MoveWorld(*s_, control_->Th(), x, y, z); }
+
+void MainWindow::key(int code) { proceedkbd(*s_, code, *this, settings_.dayClock); }
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+    key(virtualKey(e->key(), e->modifiers(), e->nativeScanCode()));
+}
+
+// The wheel brings the scene nearer or farther, as the cursor keys up and down.
+void MainWindow::wheelEvent(QWheelEvent* e) {
+    const int dy = e->angleDelta().y();
+    if (dy != 0) key(dy > 0 ? vk::Up : vk::Down);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    clswork();
+    e->accept();
+    QCoreApplication::quit();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == centralWidget() && e->type() == QEvent::Resize) rwindow();
+    return QMainWindow::eventFilter(watched, e);
+}
+
+}  // namespace kv

@@ -1,0 +1,113 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "render/render_control.h"
+#include "render/state.h"
+#include "shell/keyboard.h"
+#include "shell/log.h"
+#include "shell/window/main_menu.h"
+#include "shell/window/viewer_settings.h"
+
+class QDialog;
+
+namespace kv {
+
+class AboutBox;
+class DisplaySurface;
+class FovDialog;
+class LoadingWindow;
+class WindowHost;
+
+// Form1, the main window "KoRVaNe RenDereR": the display surface, the menu
+// bar, the keyboard, the log, and the render thread's generations.
+class MainWindow : public QMainWindow, private KeyActions {
+public:
+    // The other windows, created after this one.
+    struct Forms {
+        LoadingWindow* Form2 = nullptr;
+        FovDialog* Form3 = nullptr;
+        QDialog* Form4 = nullptr;
+        AboutBox* Form5 = nullptr;
+        QDialog* Form6 = nullptr;
+        QDialog* Form7 = nullptr;
+    };
+
+    explicit MainWindow(ViewerSettings settings);
+    ~MainWindow() override;
+    void setForms(const Forms& f) { forms_ = f; }
+    const Forms& forms() const { return forms_; }
+    // A message in a modal box.
+    void tell(const QString& text) { settings_.tell(text); }
+
+    // Start-up, layout, freeze switch, line cycle, log, shutdown.
+    void initstuff();
+    void rwindow();
+    void layoutClient(int cw, int ch);
+    void Button1Click();
+    void inclines() override;
+    void writ(const std::string& text);
+    void clswork();
+    // After the event loop: whether the render thread ended within limit.
+    bool renderEnded(std::chrono::milliseconds limit);
+
+    // Menu commands.
+    void Exit1Click() { close(); }
+    void adjFOV();
+    void yomann();
+    void About1Click();
+
+    // Scene commands: the Open dialog, a given file (command line, drop),
+    // reading the current file again, the next or previous one in its folder.
+    void Open1Click();
+    // With play, the renderer starts at once instead of waiting for SPACE.
+    bool openFile(const QString& path, bool play = false);
+    bool playing() const { return playing_; }
+    void reload();
+    void openNeighbour(int step);
+    const QString& currentScene() const { return scene_; }
+
+    State& state() { return *s_; }
+    RenderControl& control() { return *control_; }
+    MainMenu& menu() { return menu_; }
+    DisplaySurface* DXDraw1 = nullptr;
+    Log& log() { return log_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void freezeSwitch() override { Button1Click(); }
+    void moveWorld(double x, double y, double z) override;
+    void key(int code);
+    void connectMenu();
+    void connectOptions();
+    void setOptionValues();
+    void readBuildNumber();
+    bool loadScene(const QString& path);
+    void updateSceneCommands();
+
+    ViewerSettings settings_;
+    std::unique_ptr<State> s_;
+    Log log_{"korvane.log"};
+    std::unique_ptr<WindowHost> host_;
+    std::unique_ptr<RenderControl> control_;  // after s_ and DXDraw1: ends first
+    MainMenu menu_;
+    Forms forms_;
+    QString scene_;
+    std::minstd_rand random_;
+    bool opening_ = false;        // a scene is being read
+    bool playing_ = false;        // ... and drawn at once afterwards
+    bool layoutPending_ = false;  // a resize came while it was read
+};
+
+}  // namespace kv

@@ -1,0 +1,75 @@
+#include "shell/window/viewer_app.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <cstdlib>
+#include <iostream>
+
+#include "shell/window/about_box.h"
+#include "shell/window/default_settings.h"
+#include "shell/window/fov_dialog.h"
+#include "shell/window/loading_window.h"
+#include "shell/window/main_window.h"
+#include "shell/window/pending_forms.h"
+
+namespace kv {
+
+namespace {
+
+struct ViewerArgs {
+    QString scene;
+    bool play = false;
+};
+
+// Answers false (having said why) for a command line the viewer cannot use.
+bool parseViewerArgs(const QStringList& args, ViewerArgs& out) {
+    QCommandLineParser parser;
+    const QCommandLineOption play("play", "Start drawing at once, without waiting for SPACE.");
+    parser.addOption(play);
+    parser.addPositionalArgument("scene", "The scene file to open.", "[SCENE.3ds]");
+    if (!parser.parse(args)) {
+        std::cerr << "korvane: " << parser.errorText().toStdString() << " (see --help)\n";
+        return false;
+    }
+    const QStringList pos = parser.positionalArguments();
+    if (pos.size() > 1) {
+        std::cerr << "korvane: give at most one scene file (see --help)\n";
+        return false;
+    }
+    out.scene = pos.isEmpty() ? QString() : pos.first();
+    out.play = parser.isSet(play);
+    if (out.play && out.scene.isEmpty()) {
+        std::cerr << "korvane: --play wants a scene file\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runViewer(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ViewerArgs args;
+    if (!parseViewerArgs(app.arguments(), args)) return 2;
+
+    MainWindow form1(defaultSettings());
+    auto* form2 = new LoadingWindow([&form1](const std::string& t) { form1.tell(QString::fromStdString(t)); },
+                                    [&form1](const std::string& t) { form1.writ(t); }, &form1);
+    auto* form3 = new FovDialog(form1.state(), &form1);
+    QDialog* form4 = makeScreenshotWindow(&form1);
+    auto* form5 = new AboutBox(QString::fromStdString(form1.state().isDebug), &form1);
+    QDialog* form6 = makeBackgroundWindow(&form1);
+    QDialog* form7 = makeStatisticsWindow(&form1);
+    form1.setForms({form2, form3, form4, form5, form6, form7});
+    form1.show();
+    if (!args.scene.isEmpty())
+        QTimer::singleShot(0, &form1, [&form1, args] { form1.openFile(args.scene, args.play); });
+
+    const int rc = app.exec();
+    // A render thread deep in a long frame must not hold up the exit.
+    if (!form1.renderEnded(std::chrono::milliseconds(1000))) std::_Exit(rc);
+    return rc;
+}
+
+}  // namespace kv

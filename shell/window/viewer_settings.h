@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <string>
+
+class QDialog;
+
+namespace kv {
+
+// What the viewer window takes from its surroundings; tests replace the
+// parts that would wait for a person or touch the machine.
+struct ViewerSettings {
+    // The build-number file, read and rewritten at each start.
+    std::string buildFile = "/korvanebuild.txt";
+    // Measures the time-stamp counter's ticks per second.
+    std::function<double()> calibrate;
+    // Shows a message and waits until it has been read (a modal box).
+    std::function<void(const QString&)> tell;
+    // The Open command's file choice: a path, or empty when cancelled.
+    std::function<QString()> chooseScene;
+    // Asks the desktop to open a document (the help page).
+    std::function<void(const QString&)> openDocument;
+    // The time of day in days, without a daily wrap (the key rate gate).
+    std::function<double()> dayClock;
+    // Shows a window modally (the About box).
+    std::function<void(QDialog*)> showModal;
+};
+
+}  // namespace kv

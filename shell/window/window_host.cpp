@@ -1,0 +1,56 @@
+#include "shell/window/window_host.h"
+
+#include <QAction>
+
+#include "images/texture_loader.h"
+#include "render/move_world.h"
+#include "scene/scene_reader.h"
+#include "shell/window/loading_window.h"
+#include "shell/window/main_window.h"
+
+namespace kv {
+
+namespace {
+
+QAction* optionItem(MainMenu& m, MenuOption o) {
+    switch (o) {
+        case MenuOption::Fsaa: return m.FullscreenAntialiasing1;
+        case MenuOption::Pcor: return m.Perspcorrection1;
+        case MenuOption::Light: return m.Lighting1;
+        case MenuOption::Zbuf: return m.Zbuffer1;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool WindowHost::checked(MenuOption o) { return optionItem(w_.menu(), o)->isChecked(); }
+
+void WindowHost::click(MenuOption o) { optionItem(w_.menu(), o)->trigger(); }
+
+void WindowHost::loadtexture(texture& slot, const std::string& fn) {
+    LoadingWindow* form2 = w_.forms().Form2;
+    if (form2) {
+        // The window goes away also when the load ends with an error.
+        struct Hide {
+            LoadingWindow* w;
+            ~Hide() { w->hide(); }
+        } hide{form2};
+        kv::loadtexture(slot, fn, *form2);
+    } else {
+        kv::loadtexture(slot, fn, silentReporter());
+    }
+}
+
+void WindowHost::writ(const std::string& text) { w_.writ(text); }
+
+void WindowHost::moveWorld(double X, double Y, double Z) {
+    MoveWorld(w_.state(), w_.control().Th(), X, Y, Z);
+}
+
+void WindowHost::message(const std::string& text) {
+    if (w_.playing() && text == kPressSpace) return;  // the renderer starts by itself
+    w_.tell(QString::fromStdString(text));
+}
+
+}  // namespace kv
