@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Drives the viewer on a private virtual X display, as a user would, and
+# saves what the screen shows:
+#   drive_viewer.sh KORVANE WORKDIR
+# WORKDIR holds first.3ds and second.3ds; the viewer starts in WORKDIR
+# (its log goes there) with first.3ds, then opens second.3ds through
+# File, Open. Screenshots of the main window go to WORKDIR:
+#   running1.png, running2.png  half a second apart after SPACE
+#   outlines.png                after L (outlines only)
+#   second.png                  the second scene, running
+# The viewer's exit status goes to WORKDIR/status.
+set -euo pipefail
+korvane=$1 work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$here/../../tools/tests/tsan_qt.supp"
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "drive_viewer: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 3; }
+done
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.out" 2>&1 &
+pids+=($!)
+display=""
+for _ in $(seq 100); do
+  display=$(tr -d '[:space:]' <"$work/display" 2>/dev/null || true)
+  [ -n "$display" ] && break
+  sleep 0.1
+done
+[ -n "$display" ] || { echo "drive_viewer: Xvfb did not start" >&2; exit 4; }
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+
+fail() { echo "drive_viewer: $*" >&2; tail -n 20 "$work/korvane.out" >&2 || true; exit 5; }
+
+window() {  # caption -> id of the visible window with exactly that caption
+  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1 || fail "no window \"$1\""
+}
+
+press() {  # keys, one by one, slower than the viewer's key rate gate
+  for k in "$@"; do xdotool key "$k"; sleep 0.3; done
+}
+
+dismiss_message() {  # the modal "Press SPACE" box
+  local box
+  box=$(window "Korvane")
+  xdotool windowfocus --sync "$box"
+  press Return
+}
+
+cd "$work"
+"$korvane" first.3ds >"$work/korvane.out" 2>&1 &
+viewer=$!
+pids+=($viewer)
+main=$(window "KoRVaNe RenDereR")
+dismiss_message
+xdotool windowfocus --sync "$main"
+press space
+sleep 1
+import -window "$main" running1.png
+sleep 0.5
+import -window "$main" running2.png
+
+press l
+sleep 0.5
+import -window "$main" outlines.png
+press l l l l l l l  # round the cycle back to filled polygons
+
+xdotool key ctrl+o
+dialog=$(window "Open")
+xdotool windowfocus --sync "$dialog"
+sleep 0.5
+xdotool type --delay 20 "$work/second.3ds"
+press Return
+dismiss_message
+xdotool windowfocus --sync "$main"
+press space
+sleep 1
+import -window "$main" second.png
+
+# File, Exit by the access letters.
+xdotool windowfocus --sync "$main"
+press alt+f x
+for _ in $(seq 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close"
+status=0
+wait "$viewer" || status=$?
+echo "$status" >status
