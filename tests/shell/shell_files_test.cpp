@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "shell/build_number.h"
+#include "shell/fixed_text.h"
+#include "shell/log.h"
+#include "shell/scene_folder.h"
+#include "shell_test_support.h"
+
+namespace kv {
+namespace {
+
+TEST(BuildNumber, CountsStartsInTheFile) {
+    test::ScratchFolder dir("build_number");
+    const struct {
+        std::string text;
+        int32_t bld;
+        std::string after;
+    } cases[] = {
+        {"41", 41, "42\r\n"},
+        {"  41 old text\r\nsecond line\r\n", 41, "42\r\n"},
+        {"$10\r\n", 16, "17\r\n"},
+        {"-5", -5, "-4\r\n"},
+        {"", 0, "1\r\n"},
+        {"2147483647", 2147483647, "2147483648\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string f = dir.path("build.txt");
+        test::writeText(f, c.text);
+        const auto bld = bumpBuildNumber(f);
+        ASSERT_TRUE(bld.has_value()) << c.text;
+        EXPECT_EQ(*bld, c.bld) << c.text;
+        EXPECT_EQ(test::readText(f), c.after) << c.text;
+    }
+}
+
+TEST(BuildNumber, MissingFileIsNoErrorAndBadFilesStayAsTheyWere) {
+    test::ScratchFolder dir("build_number_bad");
+    EXPECT_FALSE(bumpBuildNumber(dir.path("none.txt")).has_value());
+    EXPECT_FALSE(std::filesystem::exists(dir.path("none.txt")));
+    for (const std::string text : {"forty-one", "41x", "99999999999"}) {
+        test::writeText(dir.path("bad.txt"), text);
+        EXPECT_THROW(bumpBuildNumber(dir.path("bad.txt")), BuildNumberError) << text;
+        EXPECT_EQ(test::readText(dir.path("bad.txt")), text);
+    }
+    std::filesystem::create_directory(dir.path("folder"));
+    EXPECT_THROW(bumpBuildNumber(dir.path("folder")), BuildNumberError);
+}
+
+TEST(Log, StartsAppendsAndNeverRecreates) {
+    test::ScratchFolder dir("log");
+    Log log(dir.path("korvane.log"));
+    test::writeText(dir.path("korvane.log"), "old\r\n");
+    ASSERT_TRUE(log.start());
+    log.writ("resize");
+    log.writ("Scale : 243.75");
+    EXPECT_EQ(test::readText(dir.path("korvane.log")), "Korvane log.\r\nresize\r\nScale : 243.75\r\n");
+    std::filesystem::remove(dir.path("korvane.log"));
+    log.writ("dropped");
+    EXPECT_FALSE(std::filesystem::exists(dir.path("korvane.log")));
+    Log nowhere(dir.path("missing/korvane.log"));
+    EXPECT_FALSE(nowhere.start());
+}
+
+TEST(FixedText, TwoDecimalsWithAPointWhateverTheLocale) {
+    EXPECT_EQ(fixedText(243.75, 2), "243.75");
+    EXPECT_EQ(fixedText(-1, 2), "-1.00");
+    EXPECT_EQ(fixedText(449.25, 2), "449.25");
+    EXPECT_EQ(fixedText(0.125, 2), "0.12");  // ties to even, as printf
+    EXPECT_EQ(fixedText(1e20, 2), "100000000000000000000.00");
+}
+
+TEST(SceneFolder, NextAndPreviousInNameOrderWrappingRound) {
+    test::ScratchFolder dir("scene_folder");
+    for (const char* n : {"b.3ds", "a.3ds", "C.3DS", "notes.txt", "d.3ds.bak"}) test::writeText(dir.path(n), "");
+    std::filesystem::create_directory(dir.path("e.3ds"));  // a folder, not a scene
+    const struct {
+        const char* from;
+        int step;
+        const char* to;
+    } cases[] = {
+        {"a.3ds", 1, "b.3ds"}, {"b.3ds", 1, "C.3DS"}, {"C.3DS", 1, "a.3ds"},  // "C" sorts first
+        {"a.3ds", -1, "C.3DS"}, {"C.3DS", -1, "b.3ds"},
+        {"gone.3ds", 1, "C.3DS"},   // a scene deleted meanwhile: the next name after it
+        {"gone.3ds", -1, "b.3ds"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(neighbourScene(dir.path(c.from), c.step), dir.path(c.to)) << c.from << " " << c.step;
+
+    test::ScratchFolder lone("scene_folder_lone");
+    test::writeText(lone.path("only.3ds"), "");
+    EXPECT_EQ(neighbourScene(lone.path("only.3ds"), 1), "");
+    EXPECT_EQ(neighbourScene(lone.path("nothing/x.3ds"), 1), "");
+}
+
+}  // namespace
+}  // namespace kv
