@@ -65,9 +65,11 @@ void DisplaySurface::takeFrame() {
         t = waiting_;
         seq = posted_;
     }
+    // The frame is ours now: the render thread may go on with the next one
+    // while this one is painted.
+    t->signal([&] { acknowledged_ = seq; });
     ++framesShown_;
     repaint();
-    t->signal([&] { acknowledged_ = seq; });
 }
 
 void DisplaySurface::paintEvent(QPaintEvent*) {

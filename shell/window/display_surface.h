@@ -15,8 +15,9 @@ namespace kv {
 //
 // Hand-off: present() (render thread) publishes a pointer to the thread's
 // frame image and wakes the UI thread through an event counter; the UI
-// thread copies the image once into its own picture, paints it, and tells
-// the waiting thread through Trd::signal. The render thread withdraws the
+// thread copies the image once into its own picture, tells the waiting
+// thread through Trd::signal that the frame is taken, and paints it while
+// the render thread draws the next one. The render thread withdraws the
 // pointer before it returns, also when its wait ends early on a suspend or
 // terminate request, so the UI side never reads an image that is being
 // redrawn. No allocation happens per frame: the picture is reallocated only
