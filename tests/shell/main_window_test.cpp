@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMimeData>
+#include <QUrl>
+#include <QWheelEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -346,6 +349,68 @@ TEST_F(Viewer, KeysThroughTheWindowPassTheGate) {
     QTest::keyClick(&w, Qt::Key_Down);
     EXPECT_EQ(w.state().zlimit, 1.0);
     EXPECT_FALSE(w.control().Th()->suspended());  // the move held it only for the edit
+}
+
+TEST_F(Viewer, ReloadNextPreviousAndDropOpenScenes) {
+    MainWindow& w = start();
+    EXPECT_FALSE(w.menu().Reload1->isEnabled());  // no scene yet
+    const QString a = QString::fromStdString(scene("a.3ds", test::squaresScene()));
+    const QString b = QString::fromStdString(scene("b.3ds", "0 0 0\r\n//1 2 3 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n"));
+    ASSERT_TRUE(w.openFile(a));
+    w.menu().NextScene1->trigger();
+    EXPECT_EQ(w.currentScene(), b);
+    EXPECT_EQ(w.state().p, 1);
+    w.menu().NextScene1->trigger();  // round to the first
+    EXPECT_EQ(w.currentScene(), a);
+    w.menu().PreviousScene1->trigger();
+    EXPECT_EQ(w.currentScene(), b);
+
+    w.state().p = 0;
+    w.menu().Reload1->trigger();
+    EXPECT_EQ(w.state().p, 1);
+    EXPECT_EQ(messages_.size(), 5u);  // "Press SPACE" after each of the five opens
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    EXPECT_EQ(w.currentScene(), a);
+    EXPECT_EQ(w.state().p, 8);
+
+    QMimeData text;
+    text.setUrls({QUrl::fromLocalFile(QString::fromStdString(dir_->path("notes.txt")))});
+    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(Viewer, PlayStartsTheRendererWithoutAsking) {
+    MainWindow& w = start();
+    ASSERT_TRUE(w.openFile(QString::fromStdString(scene("a.3ds", test::squaresScene())), true));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_FALSE(w.state().ssp);
+    EXPECT_FALSE(w.control().Th()->suspended());
+}
+
+// The wheel moves the scene as the cursor keys up and down, through the gate.
+TEST_F(Viewer, WheelMovesNearerAndFarther) {
+    MainWindow& w = start();
+    const auto wheel = [&](int dy) {
+        now_ += 1;
+        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &e);
+    };
+    wheel(-120);
+    wheel(-120);
+    EXPECT_EQ(w.state().zlimit, 2.0);
+    wheel(120);
+    EXPECT_EQ(w.state().zlimit, 1.0);
+    wheel(120);  // 1 < 1 is false: no nearer
+    EXPECT_EQ(w.state().zlimit, 1.0);
 }
 
 }  // namespace
