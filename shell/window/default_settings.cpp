@@ -1,6 +1,7 @@
 #include "shell/window/default_settings.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -8,6 +9,7 @@
 #include <QUrl>
 
 #include "render/clock.h"
+#include "shell/window/colour_swatch.h"
 
 namespace kv {
 
@@ -21,6 +23,20 @@ ViewerSettings defaultSettings() {
     s.chooseScene = [] {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Open", ".",
                                             "Korvane .3DS files (*.3ds)");
+    };
+    s.chooseSaveFile = [](const QString& proposed) {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), "Save As", "./" + proposed,
+                                            "Bitmap (*.bmp);;PNG image (*.png)");
+    };
+    s.pickColour = [](uint32_t& c) {
+        const QColor chosen = QColorDialog::getColor(platformToQColor(c), QApplication::activeWindow());
+        if (!chosen.isValid()) return false;
+        c = qColorToPlatform(chosen);
+        return true;
+    };
+    s.choosePicture = [] {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Open Background File", ".",
+                                            "Bitmaps (*.bmp);;JPEG Images (*.jpg *.jpe *.jpeg)");
     };
     s.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     s.showModal = [](QDialog* d) { d->exec(); };

@@ -13,14 +13,15 @@
 #include "shell/window/main_menu.h"
 #include "shell/window/viewer_settings.h"
 
-class QDialog;
-
 namespace kv {
 
 class AboutBox;
+class BackgroundDialog;
 class DisplaySurface;
 class FovDialog;
 class LoadingWindow;
+class ScreenshotWindow;
+class StatisticsWindow;
 class WindowHost;
 
 // Form1, the main window "KoRVaNe RenDereR": the display surface, the menu
@@ -31,10 +32,10 @@ public:
     struct Forms {
         LoadingWindow* Form2 = nullptr;
         FovDialog* Form3 = nullptr;
-        QDialog* Form4 = nullptr;
+        ScreenshotWindow* Form4 = nullptr;
         AboutBox* Form5 = nullptr;
-        QDialog* Form6 = nullptr;
-        QDialog* Form7 = nullptr;
+        BackgroundDialog* Form6 = nullptr;
+        StatisticsWindow* Form7 = nullptr;
     };
 
     explicit MainWindow(ViewerSettings settings);
@@ -60,6 +61,9 @@ public:
     void adjFOV();
     void yomann();
     void About1Click();
+    void Background1Click();
+    void Statistics1Click();
+    void do_scrsave();
 
     // Scene commands: the Open dialog, a given file (command line, drop),
     // reading the current file again, the next or previous one in its folder.
@@ -104,7 +108,7 @@ private:
     MainMenu menu_;
     Forms forms_;
     QString scene_;
-    std::minstd_rand random_;
+    std::minstd_rand random_;  // screenshot names
     bool opening_ = false;        // a scene is being read
     bool playing_ = false;        // ... and drawn at once afterwards
     bool layoutPending_ = false;  // a resize came while it was read

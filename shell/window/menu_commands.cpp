@@ -6,6 +6,11 @@
 #include <QFileInfo>
 
 #include "shell/window/about_box.h"
+#include "shell/window/background_dialog.h"
+#include "shell/window/statistics_window.h"
+#include "shell/window/display_surface.h"
+#include "shell/window/screenshot.h"
+#include "shell/window/screenshot_window.h"
 #include "shell/window/fov_dialog.h"
 #include "shell/window/main_window.h"
 
@@ -23,9 +28,10 @@ void MainWindow::connectMenu() {
     on(menu_.FieldofView1, [this] { adjFOV(); });
     on(menu_.GeneralHelp1, [this] { yomann(); });
     on(menu_.About1, [this] { About1Click(); });
+    on(menu_.Screenshot1, [this] { do_scrsave(); });
+    on(menu_.Background1, [this] { Background1Click(); });
+    on(menu_.Statistics1, [this] { Statistics1Click(); });
     connectOptions();
-    // Still to come: screenshots, the background dialog, statistics.
-    for (QAction* a : {menu_.Screenshot1, menu_.Background1, menu_.Statistics1}) a->setEnabled(false);
     updateSceneCommands();
 }
 
@@ -59,6 +65,29 @@ void MainWindow::yomann() {
 
 void MainWindow::About1Click() {
     if (forms_.Form5) settings_.showModal(forms_.Form5);
+}
+
+void MainWindow::Background1Click() {
+    if (forms_.Form6) settings_.showModal(forms_.Form6);
+}
+
+void MainWindow::Statistics1Click() {
+    if (forms_.Form7) settings_.showModal(forms_.Form7);
+}
+
+// The last shown frame, copied under the display's hand-off (it lives on
+// this thread), saved at the frame's size with the progress window up.
+void MainWindow::do_scrsave() {
+    const QString path = settings_.chooseSaveFile(screenshotName(random_));
+    if (path.isEmpty()) return;
+    const int w = s_->mx + 1, h = s_->my + 1;
+    ScreenshotWindow* form4 = forms_.Form4;
+    if (form4) form4->start(s_->my);
+    const bool ok = saveScreenshot(DXDraw1->frame(), w, h, path, [form4](int j) {
+        if (form4) form4->progress(j);
+    });
+    if (form4) form4->hide();
+    if (!ok) tell("Screenshot FAILED!");
 }
 
 }  // namespace kv

@@ -11,7 +11,9 @@
 #include "shell/window/fov_dialog.h"
 #include "shell/window/loading_window.h"
 #include "shell/window/main_window.h"
-#include "shell/window/pending_forms.h"
+#include "shell/window/background_dialog.h"
+#include "shell/window/screenshot_window.h"
+#include "shell/window/statistics_window.h"
 
 namespace kv {
 
@@ -53,14 +55,15 @@ int runViewer(int argc, char** argv) {
     ViewerArgs args;
     if (!parseViewerArgs(app.arguments(), args)) return 2;
 
-    MainWindow form1(defaultSettings());
+    const ViewerSettings settings = defaultSettings();
+    MainWindow form1(settings);
     auto* form2 = new LoadingWindow([&form1](const std::string& t) { form1.tell(QString::fromStdString(t)); },
                                     [&form1](const std::string& t) { form1.writ(t); }, &form1);
     auto* form3 = new FovDialog(form1.state(), &form1);
-    QDialog* form4 = makeScreenshotWindow(&form1);
+    auto* form4 = new ScreenshotWindow(&form1);
     auto* form5 = new AboutBox(QString::fromStdString(form1.state().isDebug), &form1);
-    QDialog* form6 = makeBackgroundWindow(&form1);
-    QDialog* form7 = makeStatisticsWindow(&form1);
+    auto* form6 = new BackgroundDialog(form1.state(), *form2, {settings.pickColour, settings.choosePicture}, &form1);
+    auto* form7 = new StatisticsWindow(form1.state(), settings.dayClock, &form1);
     form1.setForms({form2, form3, form4, form5, form6, form7});
     form1.show();
     if (!args.scene.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,13 @@ struct ViewerSettings {
     std::function<void(const QString&)> tell;
     // The Open command's file choice: a path, or empty when cancelled.
     std::function<QString()> chooseScene;
+    // The screenshot's save dialog, offering `proposed`: a path, or empty.
+    std::function<QString(const QString& proposed)> chooseSaveFile;
+    // The colour picker, starting from a platform colour 0x00BBGGRR:
+    // whether a colour was chosen, and which.
+    std::function<bool(uint32_t& platformColour)> pickColour;
+    // The background picture's file dialog: a path, or empty.
+    std::function<QString()> choosePicture;
     // Asks the desktop to open a document (the help page).
     std::function<void(const QString&)> openDocument;
     // The time of day in days, without a daily wrap (the key rate gate).

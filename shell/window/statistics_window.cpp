@@ -1,0 +1,74 @@
+#include "shell/window/statistics_window.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "render/state.h"
+#include "shell/statistics_text.h"
+#include "shell/window/dialog_style.h"
+
+namespace kv {
+
+StatisticsWindow::StatisticsWindow(State& s, std::function<double()> dayClock, QWidget* parent)
+    : QDialog(parent), s_(s), dayClock_(std::move(dayClock)) {
+    setWindowTitle("Statistics");
+    useDialogColour(this);
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setText("&Reset");
+    SpeedButton1->setAutoRaise(true);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    Memo1 = new QPlainTextEdit("Generating Statistics...", this);
+    Memo1->setReadOnly(true);
+    QFont mono("Courier New", 10);
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setFixedPitch(true);
+    Memo1->setFont(mono);
+    Button1 = new QPushButton("&Close", this);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);  // Esc closes as well
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { updStats(); });
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(SpeedButton1, 0, Qt::AlignLeft);
+    box->addWidget(Memo1);
+    box->addWidget(Button1, 0, Qt::AlignHCenter);
+    setFixedSize(330, 300);
+}
+
+void StatisticsWindow::initclk() { Timer1->start(); }
+void StatisticsWindow::stoptimer() { Timer1->stop(); }
+
+void StatisticsWindow::showEvent(QShowEvent* e) {
+    initclk();
+    QDialog::showEvent(e);
+}
+
+void StatisticsWindow::hideEvent(QHideEvent* e) {
+    stoptimer();
+    QDialog::hideEvent(e);
+}
+
+void StatisticsWindow::updStats() {
+    StatisticsInput in;
+    in.cpuHz = s_.CPU_Hz;
+    in.elapsedDays = dayClock_() - s_.itim;
+    in.frames = s_.br;
+    in.width = s_.mx + 1;
+    in.height = s_.my + 1;
+    in.polygons = s_.p;
+    in.textures = s_.u;
+    QStringList lines;
+    for (const std::string& l : statisticsLines(in)) lines << QString::fromStdString(l);
+    Memo1->setPlainText(lines.join('\n'));
+}
+
+void StatisticsWindow::SpeedButton1Click() {
+    s_.itim = dayClock_();
+    s_.br = 0;
+}
+
+}  // namespace kv
