@@ -8,6 +8,9 @@
 #   running1.png, running2.png  half a second apart after SPACE
 #   outlines.png                after L (outlines only)
 #   second.png                  the second scene, running
+#   gradient.png                after choosing the gradient background
+#   frozen.png                  frozen, right after File, Screenshot saved shot.bmp
+#   stats1.png, stats2.png      the statistics window, 1.2 seconds apart
 # The viewer's exit status goes to WORKDIR/status.
 set -euo pipefail
 korvane=$1 work=$2
@@ -81,6 +84,40 @@ xdotool windowfocus --sync "$main"
 press space
 sleep 1
 import -window "$main" second.png
+
+# Options, Background...: the third choice, Gradient Color, and OK.
+press alt+o b
+form=$(window "Background Options")
+xdotool windowfocus --sync "$form"
+press Down Down Return
+sleep 1
+import -window "$main" gradient.png
+
+# Frozen, File, Screenshot into shot.bmp, and the screen beside it.
+xdotool windowfocus --sync "$main"
+press space
+sleep 0.5
+press alt+f s
+form=$(window "Save As")
+xdotool windowfocus --sync "$form"
+sleep 0.5
+press ctrl+a
+xdotool type --delay 20 "$work/shot.bmp"
+press Return
+for _ in $(seq 50); do [ -s shot.bmp ] && break; sleep 0.1; done
+sleep 0.5
+import -window "$main" frozen.png
+
+# Running again, View, Statistics: two looks a little more than a second apart.
+xdotool windowfocus --sync "$main"
+press space alt+v s
+form=$(window "Statistics")
+sleep 1.5
+import -window "$form" stats1.png
+sleep 1.2
+import -window "$form" stats2.png
+xdotool windowfocus --sync "$form"
+press Escape
 
 # File, Exit by the access letters.
 xdotool windowfocus --sync "$main"

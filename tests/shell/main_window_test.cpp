@@ -22,76 +22,10 @@
 #include "shell/window/fov_dialog.h"
 #include "shell/window/loading_window.h"
 #include "shell/window/main_window.h"
-#include "shell_test_support.h"
+#include "viewer_fixture.h"
 
 namespace kv {
 namespace {
-
-// A main window in a scratch folder, with everything that would wait for
-// a person replaced: messages and documents are recorded, the file dialog
-// answers `choice`, and the day clock is `now`.
-class Viewer : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::make_unique<test::ScratchFolder>(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        oldCwd_ = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(dir_->path("")));
-    }
-    void TearDown() override {
-        w_.reset();
-        QDir::setCurrent(oldCwd_);
-    }
-
-    ViewerSettings settings() {
-        ViewerSettings s;
-        s.buildFile = dir_->path("korvanebuild.txt");
-        s.calibrate = [] { return 1e9; };
-        s.dayClock = [this] { return now_; };
-        s.tell = [this](const QString& t) { messages_.push_back(t.toStdString()); };
-        s.chooseScene = [this] { return choice_; };
-        s.openDocument = [this](const QString& p) { documents_.push_back(p.toStdString()); };
-        s.showModal = [this](QDialog* d) { modal_.push_back(d->windowTitle().toStdString()); };
-        return s;
-    }
-
-    MainWindow& start() {
-        w_ = std::make_unique<MainWindow>(settings());
-        form2_ = new LoadingWindow([this](const std::string& t) { messages_.push_back(t); },
-                                   [this](const std::string& t) { w_->writ(t); }, w_.get());
-        form3_ = new FovDialog(w_->state(), w_.get());
-        form5_ = new AboutBox("RELEASE", w_.get());
-        w_->setForms({form2_, form3_, nullptr, form5_, nullptr, nullptr});
-        w_->show();
-        QApplication::processEvents();
-        return *w_;
-    }
-
-    // Runs the event loop until done() holds or two seconds have passed.
-    bool spinUntil(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
-    }
-
-    std::string scene(const std::string& name, const std::string& text) {
-        test::writeText(dir_->path(name), text);
-        return dir_->path(name);
-    }
-
-    std::vector<std::string> log() const { return test::crlfLines(test::readText(dir_->path("korvane.log"))); }
-
-    std::unique_ptr<test::ScratchFolder> dir_;
-    QString oldCwd_;
-    std::unique_ptr<MainWindow> w_;
-    LoadingWindow* form2_ = nullptr;
-    FovDialog* form3_ = nullptr;
-    AboutBox* form5_ = nullptr;
-    double now_ = 1.0;
-    QString choice_;
-    std::vector<std::string> messages_, documents_, modal_;
-};
 
 TEST_F(Viewer, StartsFrozenWithTheInitialLayout) {
     MainWindow& w = start();

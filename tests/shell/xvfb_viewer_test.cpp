@@ -30,9 +30,25 @@ int countDrawn(const QImage& img) {
     return n;
 }
 
+// Whether `part` appears in `whole` with its left edge at column x, at
+// some row.
+bool containsAt(const QImage& whole, const QImage& part, int x) {
+    const QImage w = whole.convertToFormat(QImage::Format_RGB32);
+    const QImage p = part.convertToFormat(QImage::Format_RGB32);
+    for (int y0 = 0; y0 + p.height() <= w.height(); ++y0) {
+        bool same = true;
+        for (int y = 0; y < p.height() && same; ++y)
+            for (int i = 0; i < p.width() && same; ++i) same = w.pixel(x + i, y0 + y) == p.pixel(i, y);
+        if (same) return true;
+    }
+    return false;
+}
+
 // The real program on a virtual X display, driven with the keyboard: it
 // shows the scene from the command line, turns it after SPACE, draws
-// outlines after L, opens a second scene through File, Open, and closes
+// outlines after L, opens a second scene through File, Open, takes the
+// gradient background, saves a screenshot equal to the screen, shows
+// statistics that move on, and closes
 // through File, Exit, logging the scale last.
 TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     test::ScratchFolder dir("viewer_xvfb");
@@ -56,6 +72,20 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     const QImage second(QString::fromStdString(dir.path("second.png")));
     EXPECT_GT(countColour(second, qRgb(255, 0, 0)), 1000) << "the second scene is not shown";
     EXPECT_EQ(countColour(run1, qRgb(255, 0, 0)), 0);
+
+    const QImage gradient(QString::fromStdString(dir.path("gradient.png")));
+    EXPECT_GT(countColour(gradient, qRgb(0x6E, 0x2F, 0x05)), 400) << "no gradient top row";
+    EXPECT_GT(countColour(gradient, qRgb(0x1A, 0x8D, 0x00)), 400) << "no gradient bottom row";
+
+    const QImage shot(QString::fromStdString(dir.path("shot.bmp")));
+    const QImage frozen(QString::fromStdString(dir.path("frozen.png")));
+    ASSERT_EQ(shot.size(), QSize(435, 326));
+    EXPECT_TRUE(containsAt(frozen, shot, 50)) << "the screenshot is not what the screen shows";
+
+    const QImage stats1(QString::fromStdString(dir.path("stats1.png")));
+    const QImage stats2(QString::fromStdString(dir.path("stats2.png")));
+    ASSERT_FALSE(stats1.isNull());
+    EXPECT_NE(stats1, stats2) << "the statistics do not move on";
 
     const std::vector<std::string> log = test::crlfLines(test::readText(dir.path("korvane.log")));
     ASSERT_FALSE(log.empty());
