@@ -71,6 +71,10 @@ void Renderer::showall() {
             Linia(c[4], c[5], c[6], c[7]);
         }
     }
+    // Also without polygons the flag ends clear: the frame is presented
+    // next, and a move waiting for the flag must not wait for a thread
+    // that waits for the display.
+    S.rott = false;
 }
 
 }  // namespace kv

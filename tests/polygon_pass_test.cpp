@@ -44,13 +44,19 @@ TEST(PolygonOrder, DepthBufferKeepsFileOrder) {
     EXPECT_EQ(drawOrder(*s), (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
-TEST(PolygonPass, NoPolygonsLeavesTheBusyFlagForTheTurn) {
-    auto s = test::makeState();
-    Renderer r(*s);
-    r.showall();
-    EXPECT_TRUE(s->rott);
-    r.Rotate(0, 0, 0);
-    EXPECT_FALSE(s->rott);
+// The pass ends with the busy flag clear, with or without polygons: the
+// frame is presented next, and a move on the UI side waits for the flag.
+TEST(PolygonPass, BusyFlagEndsClear) {
+    for (int32_t polygons : {0, 1}) {
+        auto s = test::makeState();
+        s->p = polygons;
+        s->c[1] = 1;
+        s->u = 1;
+        for (int j = 1; j <= 4; ++j) s->a[1][j] = {double(j % 2), double(j / 3), 10.0};
+        Renderer r(*s);
+        r.showall();
+        EXPECT_FALSE(s->rott) << polygons << " polygons";
+    }
 }
 
 TEST(PolygonPass, PolygonWithoutAValidSlotOrProjectionIsNotDrawn) {
