@@ -19,7 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$here/../../tools/tests/tsan_qt.supp"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_qt.supp"
 
-for tool in Xvfb xdotool import; do
+for tool in xdotool import; do
   command -v "$tool" >/dev/null || { echo "drive_viewer: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 3; }
 done
 
@@ -27,16 +27,8 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.out" 2>&1 &
-pids+=($!)
-display=""
-for _ in $(seq 100); do
-  display=$(tr -d '[:space:]' <"$work/display" 2>/dev/null || true)
-  [ -n "$display" ] && break
-  sleep 0.1
-done
-[ -n "$display" ] || { echo "drive_viewer: Xvfb did not start" >&2; exit 4; }
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+source "$here/../support/virtual_display.sh"
+start_display drive_viewer 1024x768 "$work"
 
 fail() { echo "drive_viewer: $*" >&2; tail -n 20 "$work/korvane.out" >&2 || true; exit 5; }
 

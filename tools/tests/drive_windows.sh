@@ -21,18 +21,8 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
-# A display number of its own: Xvfb picks a free one and reports it. It
-# must not reset when blokkar, its last client, goes.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display=""
-for _ in $(seq 100); do
-  display=$(tr -d '[:space:]' <"$work/display" 2>/dev/null || true)
-  [ -n "$display" ] && break
-  sleep 0.1
-done
-[ -n "$display" ] || { echo "drive_windows: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 4; }
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+source "$here/../../tests/support/virtual_display.sh"
+start_display drive_windows 800x600 "$work"
 
 show_logs() {  # what the programs said, for a failure
   for log in "$work"/*.log; do echo "--- $log" >&2; tail -n 30 "$log" >&2; done

@@ -1,0 +1,20 @@
+# Sourced by the scripts that drive the programs' windows: starts a private
+# virtual X display and points DISPLAY at it.
+#   start_display NAME SIZE WORKDIR
+# NAME prefixes the messages; the display's number and log go to WORKDIR.
+# The caller keeps the server's process id in its `pids` array, to end it.
+# The display number is Xvfb's own free choice, and the server must not
+# reset when its last client goes.
+start_display() {
+  local name=$1 size=$2 work=$3 display=""
+  command -v Xvfb >/dev/null || { echo "$name: Xvfb is not installed (scripts/install-deps.sh installs it)" >&2; exit 3; }
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.out" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    display=$(tr -d '[:space:]' <"$work/display" 2>/dev/null || true)
+    [ -n "$display" ] && break
+    sleep 0.1
+  done
+  [ -n "$display" ] || { echo "$name: Xvfb did not start" >&2; cat "$work/xvfb.out" >&2; exit 4; }
+  export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+}
