@@ -78,6 +78,8 @@ using ThreadChurn = Viewer;
 // nothing deadlocks, every action returns within its bound, frames keep
 // coming, and no thread is left behind.
 TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
+    // A first thread makes a sanitizer start its own helper threads now.
+    std::thread([] {}).join();
     const int threadsBefore = plainThreadCount();
     {
         MainWindow& w = start();
@@ -139,7 +141,7 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
         EXPECT_TRUE(w.renderEnded(std::chrono::milliseconds(2000)));
         w_.reset();
     }
-    EXPECT_EQ(plainThreadCount(), threadsBefore);
+    EXPECT_EQ(plainThreadCount(), threadsBefore) << "threads left";
 }
 
 }  // namespace
