@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "tools/common/tool_error.h"
 
@@ -43,15 +42,33 @@ int writeAll(int fd, const std::string& bytes) {
     return 0;
 }
 
+// The target must be missing or something a file may replace: a name that
+// cannot be examined (a link loop, a name too long) or a folder is refused
+// before anything is written.
+void checkTarget(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) fail(path, errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        fail(path, EISDIR);
+    }
+}
+
+// The temporary file's name beside the target: a hidden name that starts
+// like the target's and stays short enough for any folder.
+std::string tempName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return folder + "." + name.substr(0, 32) + ".XXXXXX";
+}
+
 }  // namespace
 
 void writeFileAtomically(const std::string& path, const std::string& bytes) {
     if (path.empty()) throw ToolError("Cannot write a file without a name.");
-    if (std::filesystem::is_directory(path)) fail(path, EISDIR);
-    const std::filesystem::path target(path);
-    const std::string folder =
-        target.has_parent_path() ? target.parent_path().string() + "/" : std::string();
-    std::string temp = folder + "." + target.filename().string() + ".XXXXXX";
+    checkTarget(path);
+    std::string temp = tempName(path);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) fail(path, errno);
     int err = writeAll(fd, bytes);
