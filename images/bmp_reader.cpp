@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "images/bmp_check.h"
+#include "images/bmp_into_block.h"
 #include "images/regular_file.h"
 #include "images/swapcolor.h"
 
@@ -64,10 +65,9 @@ Decode readChecked(const std::string& fn, std::vector<unsigned char>& bytes, int
     return d;
 }
 
-// The decoded picture in one of the formats QImageRows reads.
+// The decoded picture in one of the formats QImageRows reads, for the
+// pictures decodeIntoBlock leaves alone.
 QImage decodeChecked(std::vector<unsigned char>& bytes) {
-    asPlainInfoHeader(bytes);
-    liftReaderLimit();
     QImage img = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
     bytes = {};
     if (img.isNull()) return img;
@@ -90,6 +90,9 @@ Decode readBmp(const std::string& fn, PictureRowsPtr& out, int64_t maxPixels, st
     std::vector<unsigned char> bytes;
     const Decode d = readChecked(fn, bytes, maxPixels, error);
     if (d != Decode::Ok) return d;
+    asPlainInfoHeader(bytes);
+    liftReaderLimit();
+    if ((out = decodeIntoBlock(bytes))) return Decode::Ok;
     QImage img = decodeChecked(bytes);
     if (img.isNull() || img.width() <= 0 || img.height() <= 0) {
         if (error) *error = "the bitmap's pixels cannot be decoded";

@@ -20,7 +20,8 @@ public:
     PictureRows(int32_t w, int32_t h) : W(w), H(h) {}
     virtual ~PictureRows() = default;
     // Writes the W pixels of row j (0 at the top) to out. out may be the
-    // row's own place in ownBlock(): the row is then turned in place.
+    // row's own place in ownBlock(), with the rows asked for from the top
+    // down, once each: the block then becomes the picture in place.
     virtual void row(int32_t j, uint32_t* out) const = 0;
     // A block of W x H 32-bit pixels, row by row, that the decoder already
     // holds and can lend as the loaded picture's block instead of a new

@@ -87,6 +87,26 @@ TEST(ImageLoader, MasksInsideTheInfoHeaderGiveTheRightColours) {
     }
 }
 
+// Pixels an RLE stream skips (a move, an early end of row or of picture)
+// show colour 0 of the palette; they used to show whatever the memory held.
+TEST(ImageLoader, PixelsAnRleStreamSkipsShowTheFirstColour) {
+    std::vector<uint32_t> palette(256);
+    for (uint32_t i = 0; i < 256; ++i) palette[i] = 0x010101u * i + 0x000100u;
+    // Bottom row: a move 2 right, two pixels of colour 7, end of row.
+    // Top row: one pixel of colour 9, end of picture.
+    const std::string stream = {0, 2, 2, 0, 2, 7, 0, 0, 1, 9, 0, 1};
+    const std::string bytes = bmpBytes(6, 2, 8, palette, stream, 1);
+    for (int round = 0; round < 3; ++round) {
+        writeFile("img_rle_skip.bmp", bytes);
+        TRawImage e;
+        ASSERT_TRUE(loadBMPJPEG(e, "img_rle_skip.bmp", false, silentReporter()));
+        const uint32_t first = 0x000100u, seven = 0x070807u, nine = 0x090A09u;  // grey plus green: the same either order
+        const std::vector<uint32_t> top(e.P.get(), e.P.get() + 6), bottom(e.P.get() + 6, e.P.get() + 12);
+        EXPECT_EQ(top, (std::vector<uint32_t>{nine, first, first, first, first, first}));
+        EXPECT_EQ(bottom, (std::vector<uint32_t>{first, first, seven, seven, first, first}));
+    }
+}
+
 TEST(ImageLoader, BmpColoursArriveAsPlatformColours) {
     // Pure red, pure blue, and a mixed colour, in 24-, 32- and 8-bit files
     // and a top-down 24-bit file.
