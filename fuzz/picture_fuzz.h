@@ -16,9 +16,14 @@ inline void loadPicture(const std::string& ending, const uint8_t* data, size_t s
         return;
     }
     if (e.MX <= 0 || e.MY <= 0 || pictureTooLarge(e.MX, e.MY)) std::abort();
-    // Every pixel is read, so the sanitizers see a block too short for its size.
+    // The pixels are read, so the sanitizers see a block too short for its
+    // size: all of them in a picture of up to 4 megapixels, the first and
+    // last rows of a larger one (reading 64 megapixels here would take most
+    // of the fuzzing time).
+    const size_t n = static_cast<size_t>(e.MX) * static_cast<size_t>(e.MY);
+    const size_t w = static_cast<size_t>(e.MX);
     volatile uint32_t sum = 0;
-    for (size_t i = 0, n = static_cast<size_t>(e.MX) * static_cast<size_t>(e.MY); i < n; ++i) sum = sum + e.P[i];
+    for (size_t i = 0; i < n; i = (n > (size_t{1} << 22) && i + 1 == w) ? n - w : i + 1) sum = sum + e.P[i];
 }
 
 }  // namespace kv::fuzz

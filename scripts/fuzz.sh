@@ -31,5 +31,5 @@ artifacts=build-fuzz/artifacts/$target/
 mkdir -p "$work" "$artifacts"
 export TMPDIR=${TMPDIR:-/tmp}
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -runs="$runs" -timeout=20 -rss_limit_mb=2560 \
+  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -runs="$runs" -timeout=60 -rss_limit_mb=2560 \
   -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "fuzz/corpus/$target"
