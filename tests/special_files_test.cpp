@@ -75,8 +75,10 @@ struct Messages : LoadReporter {
 TEST_F(SpecialFiles, SceneFilesAreRefusedWithAMessage) {
     auto s = test::makeState();
     NoHost host;
-    const std::string says[] = {"Not a regular file", "Is a directory", "Not a regular file"};
-    for (int i = 0; i < 3; ++i) {
+    // /dev/zero as a scene is tried through the command line below: read
+    // as a scene it would never end, and no watchdog could stop it here.
+    const std::string says[] = {"Not a regular file", "Is a directory"};
+    for (int i = 0; i < 2; ++i) {
         const std::string name = names(".3ds")[i];
         returnsPromptly(name, [&] {
             try {
