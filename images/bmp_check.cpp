@@ -99,25 +99,41 @@ uint64_t bytesUsed(const BmpInfo& info) {
     return info.offBits + rowBytes * rows;
 }
 
-Decode checkInfo(const std::vector<unsigned char>& bytes, BmpInfo& info) {
+Decode checkInfo(const std::vector<unsigned char>& bytes, BmpInfo& info, int64_t maxPixels) {
     if (!readInfo(bytes, info) || !sizeAndDepthValid(info)) return Decode::Failed;
-    if (pictureTooLarge(info.width, info.height < 0 ? -info.height : info.height))
-        return Decode::TooLarge;
+    const int64_t rows = info.height < 0 ? -info.height : info.height;
+    if (info.width * rows > maxPixels) return Decode::TooLarge;
     return Decode::Ok;
+}
+
+void putLe32(std::vector<unsigned char>& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
 }  // namespace
 
-Decode checkBmpHeader(const std::vector<unsigned char>& prefix, uint64_t& bytesNeeded) {
+Decode checkBmpHeader(const std::vector<unsigned char>& prefix, uint64_t& bytesNeeded,
+                      int64_t maxPixels) {
     BmpInfo info;
-    const Decode d = checkInfo(prefix, info);
+    const Decode d = checkInfo(prefix, info, maxPixels);
     if (d == Decode::Ok) bytesNeeded = bytesUsed(info);
     return d;
 }
 
-Decode checkBmp(const std::vector<unsigned char>& bytes) {
+void asPlainInfoHeader(std::vector<unsigned char>& bytes) {
     BmpInfo info;
-    const Decode d = checkInfo(bytes, info);
+    if (!readInfo(bytes, info) || (info.headerSize != 52 && info.headerSize != 56)) return;
+    const uint32_t kept = info.compression == 3 ? 40 + 12 : 40;  // the header and its masks
+    const uint32_t dropped = info.headerSize - kept;
+    bytes.erase(bytes.begin() + kFileHeader + kept, bytes.begin() + kFileHeader + info.headerSize);
+    putLe32(bytes, 2, static_cast<uint32_t>(bytes.size()));
+    putLe32(bytes, 10, info.offBits - dropped);
+    putLe32(bytes, kFileHeader, 40);
+}
+
+Decode checkBmp(const std::vector<unsigned char>& bytes, int64_t maxPixels) {
+    BmpInfo info;
+    const Decode d = checkInfo(bytes, info, maxPixels);
     if (d != Decode::Ok) return d;
     if (!paletteFits(info, bytes.size()) || !pixelsFit(info, bytes)) return Decode::Failed;
     return Decode::Ok;

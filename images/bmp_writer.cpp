@@ -1,7 +1,8 @@
 #include "images/bmp_writer.h"
 
-#include <cstdio>
 #include <vector>
+
+#include "images/atomic_file.h"
 
 namespace kv {
 
@@ -55,16 +56,7 @@ std::vector<unsigned char> encode(const uint32_t* pixels, int w, int h, int stri
 bool writeBmp24(const std::string& path, const uint32_t* pixels, int w, int h, int stride) {
     if (w <= 0 || h <= 0 || stride < w) return false;
     const std::vector<unsigned char> bytes = encode(pixels, w, h, stride);
-    const std::string tmp = path + ".part";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, bytes.data(), bytes.size()).empty();
 }
 
 }  // namespace kv

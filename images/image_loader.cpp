@@ -25,10 +25,12 @@ std::string failureText(PictureType type, const std::string& fn, Decode d) {
     return text;
 }
 
-// Copies the decoded rows into a new pixel block and hands it to e.
-void transfer(TRawImage& e, const PictureRows& pic, bool showprogress, LoadReporter& rep) {
+// Copies the decoded rows into a pixel block, the decoder's own where it
+// lends one, else a new one, and hands it to e.
+void transfer(TRawImage& e, PictureRows& pic, bool showprogress, LoadReporter& rep) {
     const size_t n = static_cast<size_t>(pic.W) * static_cast<size_t>(pic.H);
-    std::shared_ptr<uint32_t[]> block(new uint32_t[n]);
+    std::shared_ptr<uint32_t[]> block = pic.ownBlock();
+    if (!block) block.reset(new uint32_t[n]);
     for (int32_t j = 0; j < pic.H; ++j) {
         if (showprogress && j % 8 == 0) rep.progressPos(roundInt(j * 100.0 / pic.H));
         pic.row(j, block.get() + static_cast<size_t>(j) * static_cast<size_t>(pic.W));

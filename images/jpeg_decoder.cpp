@@ -8,6 +8,8 @@
 
 #include <jpeglib.h>
 
+#include "images/regular_file.h"
+
 namespace kv {
 
 namespace {
@@ -131,8 +133,9 @@ Decode decodeOpen(Session& s, std::FILE* f, PictureRowsPtr& out) {
 }  // namespace
 
 Decode decodeJpeg(const std::string& fn, PictureRowsPtr& out) {
-    std::FILE* f = std::fopen(fn.c_str(), "rb");
-    if (!f) return Decode::Failed;
+    const FilePtr file = openRegularFile(fn);
+    if (!file) return Decode::Failed;
+    std::FILE* f = file.get();
     Session s;
     s.cinfo.err = jpeg_std_error(&s.err.pub);
     s.err.pub.error_exit = bail;
@@ -145,7 +148,6 @@ Decode decodeJpeg(const std::string& fn, PictureRowsPtr& out) {
         result = Decode::Failed;
     }
     if (s.created) jpeg_destroy_decompress(&s.cinfo);
-    std::fclose(f);
     return result;
 }
 

@@ -19,8 +19,15 @@ class PictureRows {
 public:
     PictureRows(int32_t w, int32_t h) : W(w), H(h) {}
     virtual ~PictureRows() = default;
-    // Writes the W pixels of row j (0 at the top) to out.
+    // Writes the W pixels of row j (0 at the top) to out. out may be the
+    // row's own place in ownBlock(), with the rows asked for from the top
+    // down, once each: the block then becomes the picture in place.
     virtual void row(int32_t j, uint32_t* out) const = 0;
+    // A block of W x H 32-bit pixels, row by row, that the decoder already
+    // holds and can lend as the loaded picture's block instead of a new
+    // one; empty when it has none. Only row() fills it with the right
+    // colours.
+    virtual std::shared_ptr<uint32_t[]> ownBlock() { return {}; }
     const int32_t W, H;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "images/image_loader.h"
+#include "images/regular_file.h"
 #include "images/resample.h"
 #include "images/swapcolor.h"
 #include "scene/scene_host.h"
@@ -30,28 +31,27 @@ constexpr int kTexels = kTexSize * kTexSize;
 // The file's length and up to `want` of its first bytes.
 class PatFile {
 public:
-    explicit PatFile(const std::string& name) : f_(std::fopen(name.c_str(), "rb")) {
-        if (!f_) throw InputError("File not found");
+    explicit PatFile(const std::string& name) {
+        std::string error;
+        file_ = openRegularFile(name, &error);
+        if (!file_) throw InputError(error);
     }
-    ~PatFile() { std::fclose(f_); }
-    PatFile(const PatFile&) = delete;
-    PatFile& operator=(const PatFile&) = delete;
 
     int64_t length() {
-        if (std::fseek(f_, 0, SEEK_END) != 0) throw InputError("Disk read error");
-        const long n = std::ftell(f_);
-        if (n < 0 || std::fseek(f_, 0, SEEK_SET) != 0) throw InputError("Disk read error");
+        if (std::fseek(file_.get(), 0, SEEK_END) != 0) throw InputError("Disk read error");
+        const long n = std::ftell(file_.get());
+        if (n < 0 || std::fseek(file_.get(), 0, SEEK_SET) != 0) throw InputError("Disk read error");
         return n;
     }
     std::vector<unsigned char> read(size_t want) {
         std::vector<unsigned char> bytes(want);
-        bytes.resize(std::fread(bytes.data(), 1, want, f_));
-        if (std::ferror(f_)) throw InputError("Disk read error");
+        bytes.resize(std::fread(bytes.data(), 1, want, file_.get()));
+        if (std::ferror(file_.get())) throw InputError("Disk read error");
         return bytes;
     }
 
 private:
-    std::FILE* f_;
+    FilePtr file_;
 };
 
 }  // namespace

@@ -35,10 +35,16 @@ void sweepQuad(const State& S, const Quad& c, const texture& a, double eQuality,
     // a range that keeps every count and step within its integer type.
     eQuality = std::isfinite(eQuality) ? std::clamp(eQuality, 0.01, 16.0) : 1.2;
     const int32_t mx = S.mx, my = S.my;
-    const auto inX = [mx](int32_t x) { return x >= 0 && x <= mx; };
-    const auto inY = [my](int32_t y) { return y >= 0 && y <= my; };
-    if (!inX(c.x1) && !inX(c.x2) && !inX(c.x3) && !inX(c.x4) && !inY(c.y1) &&
-        !inY(c.y2) && !inY(c.y3) && !inY(c.y4))
+    // Samples lie between the corners, so a polygon whose corners all lie
+    // beyond one edge of the frame cannot reach it. Any other polygon is
+    // swept: one that spans the frame with every corner outside it covers it.
+    const auto all = [](int32_t a, int32_t b, int32_t c, int32_t d, auto beyond) {
+        return beyond(a) && beyond(b) && beyond(c) && beyond(d);
+    };
+    const auto below0 = [](int32_t v) { return v < 0; };
+    if (all(c.x1, c.x2, c.x3, c.x4, below0) || all(c.y1, c.y2, c.y3, c.y4, below0) ||
+        all(c.x1, c.x2, c.x3, c.x4, [mx](int32_t x) { return x > mx; }) ||
+        all(c.y1, c.y2, c.y3, c.y4, [my](int32_t y) { return y > my; }))
         return;
     for (int32_t v : {c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4})
         if (!fitsFixed(v)) return;

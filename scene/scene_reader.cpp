@@ -1,11 +1,9 @@
 #include "scene/scene_reader.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 
+#include "images/regular_file.h"
 #include "scene/scene_numbers.h"
 #include "scene/scene_text.h"
 
@@ -15,10 +13,6 @@ namespace {
 
 // Header and option lines longer than this keep only their first part.
 constexpr size_t kMaxLine = 1 << 20;
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // Reads one number; at the end of the file it is 0. A number that breaks
 // the syntax reads as 0 and marks the line bad.
@@ -141,8 +135,9 @@ void setKeyboardLimits(State& st) {
 void Open3ds(State& st, const std::string& name, SceneHost& host) {
     st.u = 0;
     st.p = 0;
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(name.c_str(), "rb"));
-    if (!f) throw InputError(errno == ENOENT ? "File not found" : std::strerror(errno));
+    std::string error;
+    FilePtr f = openRegularFile(name, &error);
+    if (!f) throw InputError(error);
     SceneText text(f.get());
 
     bool bad = false;

@@ -38,26 +38,26 @@ std::string SceneText::readToken() {
     return t;
 }
 
+void SceneText::endLine(int ch) {
+    if (ch < 0) return;
+    next();
+    if (ch == 13 && peek() == 10) next();
+}
+
 void SceneText::readln() {
     int ch;
-    while ((ch = peek()) >= 0 && ch != 13) next();
-    if (ch == 13) {
-        next();
-        if (peek() == 10) next();
-    }
+    while ((ch = peek()) >= 0 && !isLineEnd(ch)) next();
+    endLine(ch);
 }
 
 std::string SceneText::readLine(size_t maxLine) {
     std::string s;
     int ch;
-    while ((ch = peek()) >= 0 && ch != 13) {
+    while ((ch = peek()) >= 0 && !isLineEnd(ch)) {
         if (s.size() < maxLine) s.push_back(static_cast<char>(ch));
         next();
     }
-    if (ch == 13) {
-        next();
-        if (peek() == 10) next();
-    }
+    endLine(ch);
     return s;
 }
 

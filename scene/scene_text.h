@@ -5,14 +5,16 @@
 
 namespace kv {
 
-// A scene file read as text. A line ends at CR, and an LF right after the
-// CR belongs to the same line end; a lone LF ends nothing. Code 26 or the
-// physical end ends the file. A blank is any code from 0 to 32 except 26.
+// A scene file read as text. A line ends at CR or at LF, and an LF right
+// after a CR belongs to the same line end, so CR LF, CR and LF files all
+// read line by line. Code 26 or the physical end ends the file. A blank is
+// any code from 0 to 32 except 26.
 class SceneText {
 public:
     explicit SceneText(std::FILE* f) : f_(f) {}
 
     static bool isBlank(int ch) { return ch >= 0 && ch <= 32 && ch != 26; }
+    static bool isLineEnd(int ch) { return ch == 13 || ch == 10; }
 
     // Skips blanks (line ends included); answers true when only blanks
     // remained before the end of the file.
@@ -32,6 +34,9 @@ private:
     int peek();
     void next() { ++pos_; }
     bool refill();
+    // Consumes the line end ch that peek() answered (nothing at the end of
+    // the file), with the LF of a CR LF pair.
+    void endLine(int ch);
 
     std::FILE* f_;
     unsigned char buf_[65536];

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the
 # whole suite in a normal build, then the core's tests again under
-# AddressSanitizer with UndefinedBehaviorSanitizer and under ThreadSanitizer.
+# AddressSanitizer with UndefinedBehaviorSanitizer and under ThreadSanitizer,
+# then each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,5 +25,11 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 build build-tsan -DKV_CORE_ONLY=ON -DKV_SANITIZE=thread -DCMAKE_BUILD_TYPE=Debug
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build-tsan --output-on-failure
+
+# Every fuzz target over its seed corpus, then a bounded number of fresh
+# inputs (at most 2000 each, or 15 seconds).
+for t in $(bash scripts/fuzz.sh --list); do
+  bash scripts/fuzz.sh "$t" 0.25 2000 2>&1 | tail -n 12
+done
 
 echo "All test runs passed."

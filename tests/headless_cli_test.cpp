@@ -16,8 +16,9 @@ std::string outputFile(const char* stream) {
            stream + ".txt";
 }
 
-int run(const std::string& args) {
-    const int status = std::system((std::string(KV_KORVANE_BIN) + " " + args + " >" +
+// Runs the program with args; envOptions are options of env(1) for it.
+int run(const std::string& args, const std::string& envOptions = "") {
+    const int status = std::system(("env " + envOptions + " " + KV_KORVANE_BIN + " " + args + " >" +
                                     outputFile("out") + " 2>" + outputFile("err")).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -38,6 +39,13 @@ TEST(HeadlessCli, BadArgumentsGetOneLineAndStatusTwo) {
         EXPECT_EQ(run(args), 2) << args;
         EXPECT_FALSE(firstLine("err").empty()) << args;
     }
+}
+
+// Without a display the window cannot open: one line and status 1, not a
+// crash in the window system.
+TEST(HeadlessCli, WindowWithoutADisplaySaysSo) {
+    EXPECT_EQ(run("scene.3ds", "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 1);
+    EXPECT_NE(firstLine("err").find("no display"), std::string::npos);
 }
 
 TEST(HeadlessCli, OptionsSetTheStartUpState) {

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <future>
 
 #include "images/bmp_writer.h"
 #include "images/image_loader.h"
@@ -84,6 +92,42 @@ TEST(ImageBmpWriter, UnwritableTargetOrEmptyFrameFails) {
     EXPECT_FALSE(writeBmp24("bw_empty.bmp", px, 0, 2, 2));
     EXPECT_FALSE(writeBmp24("bw_empty.bmp", px, 2, 2, 1));
     EXPECT_TRUE(readBytes("bw_empty.bmp").empty());
+}
+
+// A screenshot replaces its target whole or not at all: through a
+// temporary name of its own (a pipe or a link lying at the old fixed name
+// "NAME.part" is neither opened nor written through), and a target that is
+// a folder or cannot be examined keeps everything as it was.
+TEST(ImageBmpWriter, TheTargetIsTheOldFileOrTheCompleteNewOne) {
+    const uint32_t px[4] = {0x112233, 0x445566, 0x778899, 0xAABBCC};
+    std::filesystem::remove_all("bw_atomic");
+    std::filesystem::create_directories("bw_atomic/folder.bmp");
+    ASSERT_EQ(::mkfifo("bw_atomic/shot.bmp.part", 0600), 0);
+    writeFile("bw_atomic/elsewhere.bmp", "keep");
+    std::filesystem::create_symlink("elsewhere.bmp", "bw_atomic/linked.bmp.part");
+    std::filesystem::create_symlink("loop.bmp", "bw_atomic/loop.bmp");
+    auto done = std::async(std::launch::async, [&] {
+        return writeBmp24("bw_atomic/shot.bmp", px, 2, 2, 2) && writeBmp24("bw_atomic/linked.bmp", px, 2, 2, 2);
+    });
+    if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the write blocked on a pipe";
+        const int fd = ::open("bw_atomic/shot.bmp.part", O_RDONLY | O_NONBLOCK);
+        done.wait();
+        if (fd >= 0) ::close(fd);
+    }
+    EXPECT_TRUE(done.get());
+    EXPECT_EQ(readBytes("bw_atomic/shot.bmp"), readBytes("bw_atomic/linked.bmp"));
+    EXPECT_EQ(readBytes("bw_atomic/shot.bmp").size(), 54u + 2 * 8);
+    EXPECT_EQ(readBytes("bw_atomic/elsewhere.bmp"), "keep");
+    EXPECT_FALSE(writeBmp24("bw_atomic/folder.bmp", px, 2, 2, 2));
+    EXPECT_FALSE(writeBmp24("bw_atomic/loop.bmp", px, 2, 2, 2));
+    EXPECT_TRUE(std::filesystem::is_symlink("bw_atomic/loop.bmp"));
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator("bw_atomic")) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"elsewhere.bmp", "folder.bmp", "linked.bmp", "linked.bmp.part",
+                                               "loop.bmp", "shot.bmp", "shot.bmp.part"}));
+    std::filesystem::remove_all("bw_atomic");
 }
 
 }  // namespace

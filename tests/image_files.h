@@ -50,6 +50,23 @@ inline std::string bmpBytes(int32_t w, int32_t h, uint16_t bpp, const std::vecto
     return out + pixels;
 }
 
+// The same file with the 52- or 56-byte info header: the colour masks
+// (red, green, blue, and alpha in the 56-byte one) stand inside the header.
+inline std::string bmpMasksInHeader(uint32_t headerSize, int32_t w, int32_t h, uint16_t bpp,
+                                    uint32_t compression, const std::vector<uint32_t>& masks,
+                                    const std::vector<uint32_t>& palette, const std::string& pixels) {
+    std::string plain = bmpBytes(w, h, bpp, palette, pixels, compression);
+    std::string inHeader;
+    for (size_t i = 0; i < (headerSize - 40) / 4; ++i) le32(inHeader, masks[i]);
+    std::string fields;
+    le32(fields, static_cast<uint32_t>(plain.size() + inHeader.size()));
+    le32(fields, 0);
+    le32(fields, 54 + 4 * static_cast<uint32_t>(palette.size()) + static_cast<uint32_t>(inHeader.size()));
+    le32(fields, headerSize);
+    plain.replace(2, 16, fields);
+    return plain.insert(54, inHeader);
+}
+
 // Pixel rows bottom-up (or top-down), each padded to 4 bytes.
 inline std::string rows(int w, int h, bool topDown,
                         const std::function<void(std::string&, int x, int y)>& put) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "images/image_loader.h"
@@ -34,6 +35,75 @@ TEST(ImageLoader, EndingChoosesTheDecoderInAnyCase) {
         EXPECT_TRUE(rep.messages.empty()) << name;
         EXPECT_EQ(rep.log, (std::vector<std::string>{std::string("Loading : ") + name,
                                                      "Load Successful"}));
+    }
+}
+
+// Info headers of 52 and 56 bytes, whose colour masks stand in the header,
+// as some painting programs write them: with BITFIELDS masks in 32 and 16
+// bits (in any channel order, an alpha mask beside them or not) and with a
+// palette after the longer header.
+TEST(ImageLoader, MasksInsideTheInfoHeaderGiveTheRightColours) {
+    const uint32_t colours[6] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFFFF00};
+    const auto pixels = [&](int bytesPerPixel, const std::function<uint32_t(uint32_t)>& encode) {
+        return rows(3, 2, false, [&](std::string& o, int x, int y) {
+            const uint32_t v = encode(colours[y * 3 + x]);
+            for (int i = 0; i < bytesPerPixel; ++i) o += static_cast<char>(v >> (8 * i));
+        });
+    };
+    const auto rgb565 = [](uint32_t c) {
+        return (c >> 19 & 31) << 11 | (c >> 10 & 63) << 5 | (c >> 3 & 31);
+    };
+    const auto bgr = [](uint32_t c) { return (c & 255) << 16 | (c & 0xFF00) | c >> 16; };
+    const std::vector<uint32_t> palette(colours, colours + 6);
+    // 16-bit pixels keep the top 5, 6 and 5 bits of each channel.
+    const uint32_t all = 0xFFFFFF, top565 = 0xF8FCF8;
+    const struct {
+        const char* what;
+        std::string bytes;
+        uint32_t kept;
+    } files[] = {
+        {"56, 32 bits, alpha mask", bmpMasksInHeader(56, 3, 2, 32, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+                                                     {}, pixels(4, [](uint32_t c) { return c | 0xFF000000u; })), all},
+        {"56, 32 bits, blue high", bmpMasksInHeader(56, 3, 2, 32, 3, {0xFF, 0xFF00, 0xFF0000, 0}, {},
+                                                    pixels(4, bgr)), all},
+        {"56, 16 bits 5-6-5", bmpMasksInHeader(56, 3, 2, 16, 3, {0xF800, 0x7E0, 0x1F, 0}, {}, pixels(2, rgb565)),
+         top565},
+        {"52, 16 bits 5-6-5", bmpMasksInHeader(52, 3, 2, 16, 3, {0xF800, 0x7E0, 0x1F}, {}, pixels(2, rgb565)),
+         top565},
+        {"56, 8-bit palette", bmpMasksInHeader(56, 3, 2, 8, 0, {0, 0, 0, 0}, palette,
+                                               rows(3, 2, false, [](std::string& o, int x, int y) {
+                                                   o += static_cast<char>(y * 3 + x);
+                                               })), all},
+    };
+    for (const auto& f : files) {
+        writeFile("img_masks.bmp", f.bytes);
+        RecordingReporter rep;
+        TRawImage e;
+        ASSERT_TRUE(loadBMPJPEG(e, "img_masks.bmp", false, rep)) << f.what;
+        ASSERT_EQ(e.MX, 3);
+        ASSERT_EQ(e.MY, 2);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(at(e, i % 3, i / 3), bgr(colours[i] & f.kept)) << f.what << " " << i;
+    }
+}
+
+// Pixels an RLE stream skips (a move, an early end of row or of picture)
+// show colour 0 of the palette; they used to show whatever the memory held.
+TEST(ImageLoader, PixelsAnRleStreamSkipsShowTheFirstColour) {
+    std::vector<uint32_t> palette(256);
+    for (uint32_t i = 0; i < 256; ++i) palette[i] = 0x010101u * i + 0x000100u;
+    // Bottom row: a move 2 right, two pixels of colour 7, end of row.
+    // Top row: one pixel of colour 9, end of picture.
+    const std::string stream = {0, 2, 2, 0, 2, 7, 0, 0, 1, 9, 0, 1};
+    const std::string bytes = bmpBytes(6, 2, 8, palette, stream, 1);
+    for (int round = 0; round < 3; ++round) {
+        writeFile("img_rle_skip.bmp", bytes);
+        TRawImage e;
+        ASSERT_TRUE(loadBMPJPEG(e, "img_rle_skip.bmp", false, silentReporter()));
+        const uint32_t first = 0x000100u, seven = 0x070807u, nine = 0x090A09u;  // grey plus green: the same either order
+        const std::vector<uint32_t> top(e.P.get(), e.P.get() + 6), bottom(e.P.get() + 6, e.P.get() + 12);
+        EXPECT_EQ(top, (std::vector<uint32_t>{nine, first, first, first, first, first}));
+        EXPECT_EQ(bottom, (std::vector<uint32_t>{first, first, seven, seven, first, first}));
     }
 }
 

@@ -87,11 +87,35 @@ TEST_F(SceneReader, GroupsPolygonsAndTheMove) {
     EXPECT_EQ(s->cz, 23);
 }
 
-TEST_F(SceneReader, LineFeedsAloneDoNotEndLines) {
-    load("1 2 3\n//1 2 3 (1)\n1 1 1 1 1 1 1 1 1 1 1 1\n");
-    EXPECT_EQ(s->u, 0);
-    EXPECT_EQ(s->p, 0);
-    EXPECT_EQ(s->cz, 23);
+// CR LF, CR and LF line ends, and a mixture, give the same scene: the
+// header, option and polygon lines each end where their line end stands.
+TEST_F(SceneReader, EveryKindOfLineEndEndsALine) {
+    const std::string lines[] = {"1 2 3 rest of the pivot line", "++light", "//1 2 3 (2)",
+                                 "1 1 1 1 1 1 1 1 1 1 1 1 9", "2 2 2 2 2 2 2 2 2 2 2 2",
+                                 "tex.bmp (0)"};
+    const struct {
+        const char* name;
+        std::string ends[6];
+    } cases[] = {
+        {"CR LF", {"\r\n", "\r\n", "\r\n", "\r\n", "\r\n", "\r\n"}},
+        {"CR", {"\r", "\r", "\r", "\r", "\r", "\r"}},
+        {"LF", {"\n", "\n", "\n", "\n", "\n", "\n"}},
+        {"mixed", {"\n", "\r\n", "\r", "\n\n", "\r\n\r\n", ""}},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        for (int i = 0; i < 6; ++i) text += lines[i] + c.ends[i];
+        host.set(MenuOption::Light, false);
+        host.textures.clear();
+        load(text);
+        EXPECT_EQ(s->cz, 23) << c.name;
+        EXPECT_TRUE(host.on(MenuOption::Light)) << c.name;
+        EXPECT_EQ(s->u, 2) << c.name;
+        ASSERT_EQ(s->p, 2) << c.name;
+        EXPECT_EQ(s->a[1][4].z, 21) << c.name;  // the 9 after the first record is dropped
+        EXPECT_EQ(s->a[2][1].x, 2) << c.name;
+        EXPECT_EQ(host.textures, std::vector<std::string>{"tex.bmp"}) << c.name;
+    }
 }
 
 TEST_F(SceneReader, BlanksEmptyLinesAndSpreadRecords) {

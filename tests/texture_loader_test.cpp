@@ -162,6 +162,7 @@ TEST(TextureLoad, SceneTextureGroupsFillTheirSlots) {
               "tex_scene_missing.pat (0)\r\ntex_scene.bmp (0)\r\n");
     auto s = makeState();
     Log log("tex_scene.log");
+    ASSERT_TRUE(log.start());
     HeadlessHost host(*s, log);
     try {
         Open3ds(*s, "tex_scene.3ds", host);

@@ -51,6 +51,10 @@ bool parseViewerArgs(const QStringList& args, ViewerArgs& out) {
 }  // namespace
 
 int runViewer(int argc, char** argv) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+        std::cerr << "korvane: no display to open the window on (korvane --help shows the headless commands)\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     ViewerArgs args;
     if (!parseViewerArgs(app.arguments(), args)) return 2;

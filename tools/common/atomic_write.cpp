@@ -1,68 +1,13 @@
 #include "tools/common/atomic_write.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-
+#include "images/atomic_file.h"
 #include "tools/common/tool_error.h"
 
 namespace gen {
 
-namespace {
-
-[[noreturn]] void fail(const std::string& path, int err) {
-    throw ToolError("Cannot write '" + path + "': " + std::strerror(err));
-}
-
-// The mode the finished file gets: the old file's, or what a newly created
-// file would get under the current umask.
-mode_t targetMode(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Writes everything to fd, retrying short writes; 0 or the errno.
-int writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return 0;
-}
-
-}  // namespace
-
 void writeFileAtomically(const std::string& path, const std::string& bytes) {
-    if (path.empty()) throw ToolError("Cannot write a file without a name.");
-    if (std::filesystem::is_directory(path)) fail(path, EISDIR);
-    const std::filesystem::path target(path);
-    const std::string folder =
-        target.has_parent_path() ? target.parent_path().string() + "/" : std::string();
-    std::string temp = folder + "." + target.filename().string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) fail(path, errno);
-    int err = writeAll(fd, bytes);
-    if (err == 0 && ::fchmod(fd, targetMode(path)) != 0) err = errno;
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-    if (err != 0) {
-        ::unlink(temp.c_str());
-        fail(path, err);
-    }
+    const std::string error = kv::writeFileAtomically(path, bytes.data(), bytes.size());
+    if (!error.empty()) throw ToolError(error);
 }
 
 }  // namespace gen

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "images/regular_file.h"
 #include "tools/common/tool_error.h"
 
 namespace gen {
@@ -15,10 +16,6 @@ namespace {
 [[noreturn]] void fail(const std::string& path, const char* reason) {
     throw ToolError("Cannot read the sound file '" + path + "': " + reason);
 }
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 int64_t sizeOf(std::FILE* f, const std::string& path) {
     if (std::fseek(f, 0, SEEK_END) != 0) fail(path, std::strerror(errno));
@@ -30,9 +27,9 @@ int64_t sizeOf(std::FILE* f, const std::string& path) {
 }  // namespace
 
 Sound readSound(const std::string& path, int64_t maxSamples) {
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-    if (!f) fail(path, errno ? std::strerror(errno) : "cannot open it");
+    std::string error;
+    const kv::FilePtr f = kv::openRegularFile(path, &error);
+    if (!f) fail(path, error.c_str());
     Sound sound;
     sound.inFile = sizeOf(f.get(), path) / 2;
     const auto wanted = static_cast<size_t>(std::min(sound.inFile, maxSamples));

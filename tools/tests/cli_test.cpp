@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tool_test_support.h"
@@ -46,6 +48,8 @@ TEST_F(Cli, BlokkarArgumentsRefusalsAndSuccess) {
               {"--input " + big + " --output " + out, 1,
                "blokkar: The input bitmap is too large! (try 64x64 bitmap for example)"},
               {"--input " + pic + " --output " + out + " --magnitude 1e4", 1, "is too large for this bitmap"},
+              {"--input " + pic + " --output " + out + " --magnitude 1e308", 1, "would reach inf"},
+              {"--input " + pic + " --output " + out + " --magnitude -1e300", 1, "would reach -4.2e+301"},
               {"--input " + path("none.bmp") + " --output " + out, 1, "Cannot read the bitmap"},
           });
     EXPECT_FALSE(std::filesystem::exists(out));
@@ -57,6 +61,58 @@ TEST_F(Cli, BlokkarArgumentsRefusalsAndSuccess) {
               0);
     EXPECT_EQ(readFile(out), first);
     EXPECT_NE(first.find("    80.000"), std::string::npos);  // grey 40 times 2
+}
+
+// Output names that cannot be examined or written: the usual message and
+// exit 1 from both generators, and nothing written beside them.
+TEST_F(Cli, UnwritableOutputsAreRefusedWithAMessage) {
+    const std::string pic = test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int, int) { return 9; });
+    test::writeBytes(path("s.raw"), test::rawSamples({1, 2, 3}));
+    std::filesystem::create_symlink("loop.3ds", path("loop.3ds"));
+    std::filesystem::create_directory(path("folder"));
+    const struct {
+        std::string output, says;
+    } outputs[] = {
+        {path("loop.3ds"), "Too many levels of symbolic links"},
+        {path(std::string(300, 'n') + ".3ds"), "File name too long"},
+        {path("folder"), "Is a directory"},
+        {path("missing/o.3ds"), "No such file or directory"},
+    };
+    for (const auto& o : outputs) {
+        check(KV_BLOKKAR_BIN, {{"--input " + pic + " --output " + o.output, 1,
+                                "blokkar: Cannot write '" + o.output + "': " + o.says}});
+        check(KV_SONFELL_BIN, {{"--input " + path("s.raw") + " --output " + o.output, 1,
+                                "sonfell: Cannot write '" + o.output + "': " + o.says}});
+    }
+    std::vector<std::string> names = entries();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "loop.3ds", "p.bmp", "s.raw"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("loop.3ds")));
+}
+
+// Inputs that are not regular files (a pipe with no writer, a folder, a
+// device) are refused with the usual message; `timeout` turns a hang into
+// status 124.
+TEST_F(Cli, SpecialInputsAreRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(path("folder"));
+    std::filesystem::create_symlink("/dev/zero", path("zero"));
+    const struct {
+        std::string name, says;
+    } inputs[] = {
+        {path("pipe"), "Not a regular file"},
+        {path("folder"), "Is a directory"},
+        {path("zero"), "Not a regular file"},
+    };
+    const std::string blokkar = "timeout 20 " + std::string(KV_BLOKKAR_BIN);
+    const std::string sonfell = "timeout 20 " + std::string(KV_SONFELL_BIN);
+    for (const auto& in : inputs) {
+        check(blokkar.c_str(), {{"--input " + in.name + " --output " + path("o.3ds"), 1,
+                                 "blokkar: Cannot read the bitmap '" + in.name + "': " + in.says}});
+        check(sonfell.c_str(), {{"--input " + in.name + " --output " + path("o.3ds"), 1,
+                                 "sonfell: Cannot read the sound file '" + in.name + "': " + in.says}});
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("o.3ds")));
 }
 
 TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "tests/bmp_cases.h"
 #include "tool_test_support.h"
 #include "tools/voxel/bitmap_file.h"
 #include "tools/voxel/relief.h"
@@ -260,6 +261,36 @@ TEST_F(Voxel, MissingOrForeignPictureAndEmptyOutputAreRefused) {
     EXPECT_EQ(refusal(r), kNoDestination);
 }
 
+// The viewer's table of broken bitmaps: blokkar refuses every one of them
+// too, with nothing written, instead of building a relief of invented pixels.
+TEST_F(Voxel, BrokenBitmapsAreRefusedAsTheViewerRefusesThem) {
+    VoxelRequest r = request(2, 2, [](int, int) { return 0; });
+    for (const kv::test::Case& c : kv::test::bmpCases()) {
+        test::writeBytes(r.picture, c.bytes);
+        const std::string says = refusal(r);
+        if (c.tooLarge)
+            EXPECT_EQ(says, kBitmapTooLarge) << c.what;
+        else
+            EXPECT_EQ(says.rfind("Cannot read the bitmap '" + r.picture + "'", 0), 0u) << c.what << ": " << says;
+    }
+}
+
+// A bitmap with the 56-byte info header and BITFIELDS masks gives the relief
+// of its colours: the worked example's black and white pixels.
+TEST_F(Voxel, MasksInsideTheInfoHeaderAreRead) {
+    VoxelRequest r = request(2, 1, [](int x, int) { return x * 255; });
+    generateVoxelScene(r);
+    const std::string fromPlain = readFile(r.output);
+    std::string pixels;
+    kv::test::le32(pixels, 0xFF000000u);  // black, alpha set
+    kv::test::le32(pixels, 0xFFFFFFFFu);  // white
+    test::writeBytes(r.picture, kv::test::bmpMasksInHeader(56, 2, 1, 32, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+                                                           {}, pixels));
+    generateVoxelScene(r);
+    EXPECT_EQ(readFile(r.output), fromPlain);
+    EXPECT_NE(fromPlain.find("   102.000"), std::string::npos);
+}
+
 TEST_F(Voxel, ASecondGenerationReplacesTheFirst) {
     generateVoxelScene(request(8, 8, [](int x, int) { return x * 30; }));
     const VoxelRequest r = request(1, 1, [](int, int) { return 128; });
@@ -273,10 +304,14 @@ TEST(GreyMap, MeanOfTheThreeColoursRounded) {
     EXPECT_EQ(greyOf(1, 1, 0), 1);    // 2/3
     EXPECT_EQ(greyOf(255, 255, 254), 255);
     EXPECT_EQ(greyOf(255, 0, 0), 85);
-    QImage img(2, 1, QImage::Format_RGB32);
-    img.setPixel(0, 0, qRgb(255, 0, 0));
-    img.setPixel(1, 0, qRgb(10, 20, 31));
-    const GreyMap m = greyMapOf(img.convertToFormat(QImage::Format_Indexed8));
+    struct TwoPixels : kv::PictureRows {
+        TwoPixels() : PictureRows(2, 1) {}
+        void row(int32_t, uint32_t* out) const override {
+            out[0] = 0x0000FF;  // red, as platform colours 0x00BBGGRR
+            out[1] = 0x1F140A;  // red 10, green 20, blue 31
+        }
+    };
+    const GreyMap m = greyMapOf(TwoPixels());
     EXPECT_EQ(m.at(0, 0), 85);
     EXPECT_EQ(m.at(1, 0), 20);
     EXPECT_EQ(m.at(2, 0), 20);

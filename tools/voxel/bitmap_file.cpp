@@ -1,33 +1,16 @@
 #include "tools/voxel/bitmap_file.h"
 
-#include <QImage>
-#include <QImageReader>
-
+#include "images/bmp_reader.h"
 #include "tools/common/tool_error.h"
 
 namespace gen {
 
-namespace {
-
-[[noreturn]] void unreadable(const std::string& path, const QImageReader& reader) {
-    throw ToolError("Cannot read the bitmap '" + path +
-                    "': " + reader.errorString().toStdString());
-}
-
-bool tooLarge(QSize size) {
-    return static_cast<long long>(size.width()) * size.height() > kMaxPixels;
-}
-
-}  // namespace
-
-QImage readBitmap(const std::string& path) {
-    QImageReader reader(QString::fromStdString(path), "bmp");
-    reader.setDecideFormatFromContent(false);
-    if (!reader.canRead()) unreadable(path, reader);
-    if (tooLarge(reader.size())) throw ToolError(kBitmapTooLarge);
-    QImage picture;
-    if (!reader.read(&picture)) unreadable(path, reader);
-    if (tooLarge(picture.size())) throw ToolError(kBitmapTooLarge);
+kv::PictureRowsPtr readBitmap(const std::string& path) {
+    kv::PictureRowsPtr picture;
+    std::string why;
+    const kv::Decode d = kv::readBmp(path, picture, kMaxPixels, &why);
+    if (d == kv::Decode::TooLarge) throw ToolError(kBitmapTooLarge);
+    if (d != kv::Decode::Ok) throw ToolError("Cannot read the bitmap '" + path + "': " + why);
     return picture;
 }
 

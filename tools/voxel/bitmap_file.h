@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-class QImage;
+#include "images/picture_rows.h"
 
 namespace gen {
 
@@ -9,10 +9,11 @@ inline constexpr const char* kBitmapTooLarge =
     "The input bitmap is too large! (try 64x64 bitmap for example)";
 inline constexpr long long kMaxPixels = 10000;
 
-// Reads a Windows bitmap file. Refuses, before decoding the pixels, a
-// picture of more than kMaxPixels pixels with kBitmapTooLarge; a missing
-// file or one that is not a bitmap with a message naming it. Throws
-// ToolError.
-QImage readBitmap(const std::string& path);
+// Reads a Windows bitmap file with the viewer's own bitmap reader, so both
+// programs accept and refuse the same files. Refuses, before decoding the
+// pixels, a picture of more than kMaxPixels pixels with kBitmapTooLarge; a
+// missing file, one that is no regular file, no bitmap, or a bitmap cut
+// short or inconsistent with a message naming it. Throws ToolError.
+kv::PictureRowsPtr readBitmap(const std::string& path);
 
 }  // namespace gen

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-class QImage;
+#include "images/picture_rows.h"
 
 namespace gen {
 
@@ -20,7 +20,7 @@ struct GreyMap {
 // The grey of one colour: the mean of red, green and blue, rounded.
 inline int greyOf(int r, int gr, int b) { return (r + gr + b + 1) / 3; }
 
-// The grey map of a picture, whatever its colour depth or palette.
-GreyMap greyMapOf(const QImage& picture);
+// The grey map of a decoded picture (platform colours 0x00BBGGRR).
+GreyMap greyMapOf(const kv::PictureRows& picture);
 
 }  // namespace gen

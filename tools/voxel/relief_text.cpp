@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 
 #include "tools/common/fixed_format.h"
 #include "tools/common/tool_error.h"
@@ -18,16 +20,25 @@ const char* const kFieldRange =
 
 std::string number(double v) { return fixedField(v, kDecimals); }
 
+// A number for a message: as the file would hold it, or short when it is
+// far too large for any field.
+std::string shown(double v) {
+    if (std::isfinite(v) && std::fabs(v) < 1e12) return number(v);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 void checkExtent(const char* what, double v, const GreyMap& m) {
     if (!fitsField(v))
         throw ToolError("The input bitmap of " + std::to_string(m.W) + " x " + std::to_string(m.H) +
-                        " pixels is too " + what + ": its relief would reach " + number(v) +
+                        " pixels is too " + what + ": its relief would reach " + shown(v) +
                         kFieldRange);
 }
 
 }  // namespace
 
-bool fitsField(double v) { return number(v).size() < kField; }
+bool fitsField(double v) { return std::isfinite(v) && number(v).size() < kField; }
 
 void checkGridFits(const GreyMap& m) {
     checkExtent("wide", gridX0(m.W), m);
@@ -42,8 +53,8 @@ void checkHeightsFit(const GreyMap& m, double magnitude) {
     for (int grey : {int{*lo}, int{*hi}}) {
         const double y = magnitude * grey;
         if (!fitsField(y))
-            throw ToolError("The Magnitude " + number(magnitude) + " is too large for this bitmap: " +
-                            "its heights would reach " + number(y) + kFieldRange);
+            throw ToolError("The Magnitude " + shown(magnitude) + " is too large for this bitmap: " +
+                            "its heights would reach " + shown(y) + kFieldRange);
     }
 }
 

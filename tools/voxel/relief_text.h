@@ -8,7 +8,8 @@
 namespace gen {
 
 // Every number of a relief scene is written in a field of 10 characters and
-// relies on it for separation, so a number must take at most 9.
+// relies on it for separation, so a number must be finite and take at
+// most 9.
 bool fitsField(double v);
 
 // Refuse pictures whose grid corners, and magnitudes whose heights, would

@@ -1,7 +1,5 @@
 #include "tools/voxel/voxel_generate.h"
 
-#include <QImage>
-
 #include "tools/common/atomic_write.h"
 #include "tools/common/text_numbers.h"
 #include "tools/voxel/bitmap_file.h"
@@ -26,7 +24,7 @@ double magnitudeFor(const VoxelRequest& r, const GreyMap& map) {
 
 VoxelOutcome generateVoxelScene(const VoxelRequest& r) {
     bandStep(r.levels);
-    const GreyMap map = greyMapOf(readBitmap(r.picture));
+    const GreyMap map = greyMapOf(*readBitmap(r.picture));
     checkGridFits(map);
     const double magnitude = magnitudeFor(r, map);
     if (r.output.empty()) throw ToolError(kNoDestination);

@@ -1,0 +1,23 @@
+// blokkar's picture input: the bitmap read, its grey map, the checks and the
+// scene text, everything but the write of the file.
+#include "fuzz/fuzz_file.h"
+#include "tools/common/tool_error.h"
+#include "tools/voxel/bitmap_file.h"
+#include "tools/voxel/colour_draw.h"
+#include "tools/voxel/relief.h"
+#include "tools/voxel/relief_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    try {
+        const auto picture = gen::readBitmap(kv::fuzz::fuzzFile(".bmp", data, size));
+        const gen::GreyMap map = gen::greyMapOf(*picture);
+        gen::checkGridFits(map);
+        gen::checkHeightsFit(map, 0.4);
+        std::vector<gen::ReliefQuad> quads = gen::buildRelief(map, 0.4, 10);
+        gen::mergeEleventhBand(quads);
+        gen::ColourDraw colours(1);
+        if (gen::reliefSceneText(quads, colours).empty()) std::abort();
+    } catch (const gen::ToolError&) {
+    }
+    return 0;
+}

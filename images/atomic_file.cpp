@@ -1,0 +1,81 @@
+#include "images/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace kv {
+
+namespace {
+
+// The target must be missing or something a file may replace: a name that
+// cannot be examined (a link loop, a name too long) or a folder is refused
+// before anything is written. 0 or the errno.
+int checkTarget(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    return S_ISDIR(st.st_mode) ? EISDIR : 0;
+}
+
+// The mode the finished file gets: the old file's, or what a newly created
+// file would get under the current umask.
+mode_t targetMode(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes everything to fd, retrying short writes; 0 or the errno.
+int writeAll(int fd, const unsigned char* bytes, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// The temporary file's name beside the target: a hidden name that starts
+// like the target's and stays short enough for any folder.
+std::string tempName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return folder + "." + name.substr(0, 32) + ".XXXXXX";
+}
+
+// Writes, flushes and renames the temporary file over the target; 0 or the
+// errno, with the temporary file removed on failure.
+int writeThroughTemp(const std::string& path, const unsigned char* bytes, size_t size) {
+    std::string temp = tempName(path);
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return errno;
+    int err = writeAll(fd, bytes, size);
+    if (err == 0 && ::fchmod(fd, targetMode(path)) != 0) err = errno;
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) ::unlink(temp.c_str());
+    return err;
+}
+
+}  // namespace
+
+std::string writeFileAtomically(const std::string& path, const void* bytes, size_t size) {
+    if (path.empty()) return "Cannot write a file without a name.";
+    int err = checkTarget(path);
+    if (err == 0) err = writeThroughTemp(path, static_cast<const unsigned char*>(bytes), size);
+    return err == 0 ? std::string() : "Cannot write '" + path + "': " + std::strerror(err);
+}
+
+}  // namespace kv

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs one fuzz target for MINUTES minutes (a fraction is fine), or until
+# RUNS fresh inputs have been tried when RUNS is given. The target first
+# runs every file of its seed corpus fuzz/corpus/TARGET; new inputs go to
+# build-fuzz/corpus/TARGET, crashes to build-fuzz/artifacts/TARGET/.
+# A crash makes the script fail.
+#   bash scripts/fuzz.sh TARGET MINUTES [RUNS]
+#   bash scripts/fuzz.sh --list
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+targets=(scene_reader_fuzz bmp_fuzz jpeg_fuzz pat_fuzz blokkar_picture_fuzz sonfell_sound_fuzz render_fuzz)
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${targets[@]}"
+  exit 0
+fi
+if [ $# -lt 2 ] || [[ ! " ${targets[*]} " == *" $1 "* ]]; then
+  echo "usage: scripts/fuzz.sh TARGET MINUTES [RUNS]   (targets: ${targets[*]})" >&2
+  exit 2
+fi
+target=$1
+seconds=$(awk -v m="$2" 'BEGIN { s = int(m * 60); print (s < 1 ? 1 : s) }')
+runs=${3:--1}
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKV_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target "$target" >/dev/null
+
+work=build-fuzz/corpus/$target
+artifacts=build-fuzz/artifacts/$target/
+mkdir -p "$work" "$artifacts"
+export TMPDIR=${TMPDIR:-/tmp}
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -runs="$runs" -timeout=60 -rss_limit_mb=2560 \
+  -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "fuzz/corpus/$target"
