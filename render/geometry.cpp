@@ -13,18 +13,20 @@ double Renderer::arcsincosasm(double x, double y, double xx, double yy) {
 
 namespace {
 
-// Turns every vertex about the pivot in one plane: U is the coordinate that
-// takes the sine, V the one that takes the cosine.
+// Turns every vertex about the pivot in one plane by r: with u the offset
+// from the pivot along U (the coordinate that takes the sine) and v the
+// offset along V (the one that takes the cosine), (u, v) becomes
+// (u cos r + v sin r, v cos r - u sin r). This is the turn of the point's
+// angle about the pivot by r, with the sine and cosine worked out once.
 template <double coord3d::*U, double coord3d::*V>
 void turnPlane(State& S, double r, double cu, double cv) {
+    const double sr = std::sin(r), cr = std::cos(r);
     for (int32_t i = 1; i <= S.p; ++i) {
         for (int j = 1; j <= 4; ++j) {
             coord3d& pt = S.a[i][j];
             const double du = pt.*U - cu, dv = pt.*V - cv;
-            const double d = std::sqrt(du * du + dv * dv);
-            const double alpha = Renderer::arcsincosasm(pt.*U, pt.*V, cu, cv) + r;
-            pt.*U = cu + d * std::sin(alpha);
-            pt.*V = cv + d * std::cos(alpha);
+            pt.*U = cu + (du * cr + dv * sr);
+            pt.*V = cv + (dv * cr - du * sr);
         }
     }
 }
