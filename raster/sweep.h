@@ -70,6 +70,7 @@ void sweepQuad(const State& S, const Quad& c, const texture& a, double eQuality,
         const int64_t ys = r64(double(ry - ly) / hs);
         const int64_t us = r64(255.0 / hs * 65536);
         const uint32_t vi = static_cast<uint32_t>(std::min<int64_t>((line * vstep) >> 16, 255));
+        const uint32_t* texels = a.row(vi);  // the texels of this v, by u
 
         int64_t kmin = 0, kmax = hs - 1;
         clipSteps(lx, xs, 0, xHi, kmin, kmax);
@@ -78,7 +79,7 @@ void sweepQuad(const State& S, const Quad& c, const texture& a, double eQuality,
         for (int64_t k = kmin; k <= kmax; ++k) {
             const uint32_t ui = static_cast<uint32_t>(std::min<int64_t>((k * us) >> 16, 255));
             const uint32_t px = pixelOf(lx + k * xs), py = pixelOf(ly + k * ys);
-            shader.plot(px, py, py * mv + px, a[ui][vi]);
+            shader.plot(px, py, py * mv + px, texels[ui]);
         }
         shader.endLine();
     }

@@ -92,7 +92,7 @@ void Renderer::Df3k(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
         for (int32_t col = from; col <= to; ++col) {
             // The span ends at the first texel coordinate outside 0..255.
             if (u < 0 || u > 0xFF0000 || v < 0 || v > 0xFF0000) break;
-            row[col] = b[static_cast<size_t>(u >> 16)][static_cast<size_t>(v >> 16)];
+            row[col] = b.at(static_cast<size_t>(u >> 16), static_cast<size_t>(v >> 16));
             u += us;
             v += vs;
         }
