@@ -18,10 +18,11 @@ namespace {
 // offset along V (the one that takes the cosine), (u, v) becomes
 // (u cos r + v sin r, v cos r - u sin r). This is the turn of the point's
 // angle about the pivot by r, with the sine and cosine worked out once.
+// Polygons first..last are turned; the parts of a split turn take shares.
 template <double coord3d::*U, double coord3d::*V>
-void turnPlane(State& S, double r, double cu, double cv) {
+void turnPlane(State& S, double r, double cu, double cv, int32_t first, int32_t last) {
     const double sr = std::sin(r), cr = std::cos(r);
-    for (int32_t i = 1; i <= S.p; ++i) {
+    for (int32_t i = first; i <= last; ++i) {
         for (int j = 1; j <= 4; ++j) {
             coord3d& pt = S.a[i][j];
             const double du = pt.*U - cu, dv = pt.*V - cv;
@@ -33,11 +34,22 @@ void turnPlane(State& S, double r, double cu, double cv) {
 
 }  // namespace
 
+// Each plane's turn finishes for the whole scene before the next begins.
 void Renderer::Rotate(double rx, double ry, double rz) {
     S.rott = true;
-    if (std::fabs(rx) > 0.0001) turnPlane<&coord3d::x, &coord3d::y>(S, rx, S.cx, S.cy);
-    if (std::fabs(ry) > 0.0001) turnPlane<&coord3d::z, &coord3d::y>(S, ry, S.cz, S.cy);
-    if (std::fabs(rz) > 0.0001) turnPlane<&coord3d::z, &coord3d::x>(S, rz, S.cz, S.cx);
+    const int64_t p = S.p, parts = workers();
+    const auto turn = [&](auto plane) {
+        inParts([&](int part) {
+            plane(static_cast<int32_t>(p * part / parts + 1),
+                  static_cast<int32_t>(p * (part + 1) / parts));
+        });
+    };
+    if (std::fabs(rx) > 0.0001)
+        turn([&](int32_t f, int32_t l) { turnPlane<&coord3d::x, &coord3d::y>(S, rx, S.cx, S.cy, f, l); });
+    if (std::fabs(ry) > 0.0001)
+        turn([&](int32_t f, int32_t l) { turnPlane<&coord3d::z, &coord3d::y>(S, ry, S.cz, S.cy, f, l); });
+    if (std::fabs(rz) > 0.0001)
+        turn([&](int32_t f, int32_t l) { turnPlane<&coord3d::z, &coord3d::x>(S, rz, S.cz, S.cx, f, l); });
     S.rott = false;
 }
 
