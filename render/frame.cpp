@@ -35,11 +35,13 @@ FrameRows Renderer::partRows(int part, size_t n) const {
 // parts: background, depth clear and projection; the polygons of each band
 // (and the copy of the band when no filter follows); the filter and copy.
 // The draw order is settled between the first two on the calling thread.
+// A frame without polygons and without the filter needs one round only.
 void Renderer::drawFrame(uint32_t* e, int32_t sz) {
     const FrameOptions o = frameOptions();
     const size_t n = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.q.size());
     const size_t zn = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.ZB.size());
     const BackgroundPlan plan = planBackground();
+    const bool oneRound = S.p == 0 && !o.fsaa;
     S.rott = true;
     inParts([&](int part) {
         drawBackground(plan, partRows(part, n));
@@ -49,18 +51,23 @@ void Renderer::drawFrame(uint32_t* e, int32_t sz) {
                       S.ZB.begin() + static_cast<ptrdiff_t>(z.end), 2147483648.0f);
         }
         projectPart(part, o);
+        if (oneRound) copyBand(part, e, sz);
     });
+    if (oneRound) return;
     if (S.p >= 1) S.rott = false;
     orderPolygons(o);
     inParts([&](int part) {
         drawBand(part, o);
-        if (o.fsaa) return;
-        const FrameRows rows = partRows(part, 0);
-        copyRows(e, sz, rows.top, rows.bottom);
+        if (!o.fsaa) copyBand(part, e, sz);
     });
     if (!o.fsaa) return;
     for (int32_t y = 0; y <= S.my; ++y) filtered_[y].store(-1, std::memory_order_relaxed);
     inParts([&](int part) { filterPart(part, e, sz); });
+}
+
+void Renderer::copyBand(int part, uint32_t* e, int32_t sz) const {
+    const FrameRows rows = partRows(part, 0);
+    copyRows(e, sz, rows.top, rows.bottom);
 }
 
 void Renderer::autoRotate(double dt) {

@@ -37,8 +37,10 @@ void turnPlane(State& S, double r, double cu, double cv, int32_t first, int32_t 
 // Each plane's turn finishes for the whole scene before the next begins.
 void Renderer::Rotate(double rx, double ry, double rz) {
     S.rott = true;
-    const int64_t p = S.p, parts = workers();
+    // A few polygons are not worth waking the helpers for.
+    const int64_t p = S.p, parts = p < 256 ? 1 : workers();
     const auto turn = [&](auto plane) {
+        if (parts == 1) return plane(1, static_cast<int32_t>(p));
         inParts([&](int part) {
             plane(static_cast<int32_t>(p * part / parts + 1),
                   static_cast<int32_t>(p * (part + 1) / parts));

@@ -127,6 +127,7 @@ private:
     void fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o);
     void filterPart(int part, uint32_t* e, int32_t sz);
     void copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) const;
+    void copyBand(int part, uint32_t* e, int32_t sz) const;
     FrameRows partRows(int part, size_t n) const;
     template <class Job>
     void inParts(Job job) { pool_.run(job); }
