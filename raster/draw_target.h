@@ -19,9 +19,9 @@ struct DrawTarget {
     int32_t mx, my;
     int32_t top, bottom;
 
+    // A band may be empty (bottom below top, bottom even -1).
     bool holds(uint32_t x, uint32_t y) const {
-        return x <= static_cast<uint32_t>(mx) && y >= static_cast<uint32_t>(top) &&
-               y <= static_cast<uint32_t>(bottom);
+        return x <= static_cast<uint32_t>(mx) && int64_t{y} >= top && int64_t{y} <= bottom;
     }
     void draw(uint32_t x, uint32_t y, uint32_t col) const {
         if (holds(x, y)) q[y * mv + x] = col;
