@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <thread>
 
 #include "render/renderer.h"
 
@@ -30,13 +29,14 @@ uint64_t spread(uint32_t p) {
     return (p & 0xFF) | (uint64_t{p & 0xFF00} << 12) | (uint64_t{p >> 16} << 40);
 }
 
-// One row of the filter, column by column from the left; a run of columns
-// goes on where the previous run of the same row stopped.
+// One row of the filter from column `from` on, left to right. The left
+// neighbour is read as it stands, so a run that starts where an earlier
+// run of the row stopped sees it filtered.
 class RowFilter {
 public:
-    RowFilter(uint32_t* q, int32_t y, int32_t mv)
+    RowFilter(uint32_t* q, int32_t y, int32_t mv, int32_t from)
         : row_(q + static_cast<size_t>(y) * mv), up_(row_ - mv), down_(row_ + mv),
-          left_(spread(row_[1])), centre_(spread(row_[2])) {}
+          left_(spread(row_[from - 1])), centre_(spread(row_[from])) {}
 
     void run(int32_t from, int32_t to) {
         for (int32_t x = from; x <= to; ++x) {
@@ -58,7 +58,7 @@ private:
     uint64_t left_, centre_;
 };
 
-constexpr int32_t kRun = 64;  // columns between two hand-overs of a row
+constexpr int32_t kRun = 128;  // columns of the filter's strips
 
 }  // namespace
 
@@ -70,36 +70,33 @@ constexpr int32_t kRun = 64;  // columns between two hand-overs of a row
 void Renderer::FsAntiAliase() {
     const int32_t mx = S.mx, my = S.my, mv = S.mv;
     if (my - 2 <= 0 || mx - 2 <= 0) return;
-    for (int32_t y = 1; y <= my - 2; ++y) RowFilter(S.q.data(), y, mv).run(2, mx - 1);
+    for (int32_t y = 1; y <= my - 2; ++y) RowFilter(S.q.data(), y, mv, 2).run(2, mx - 1);
 }
 
-// The filter and the copy into the frame image e, split among the parts
-// as a wave: part k filters the rows y with (y - 1) mod parts = k, each in
-// runs of columns, and starts a run only once the row above has been
-// filtered through the run's last column. So every pixel sees its upper
-// neighbour filtered and its lower one not yet, exactly as in the single
-// walk. filtered_ holds each row's progress (-1 before the first run); a
-// row is copied as soon as it is done, the rows left unfiltered by part 0.
+// The filter and the copy into the frame image e, split among the parts.
+// A pixel's result depends only on its upper and left neighbours being
+// filtered and its lower and right ones not yet, so any order that visits
+// each pixel after the one above it and the one left of it gives the
+// single walk's frame. Each part filters the rows of its band in strips of
+// kRun columns, a strip top to bottom and the strips from the left, and
+// starts a strip only once the band above has finished that strip;
+// filtered_[part] counts the strips a part has finished. A band is copied
+// once it is done; rows outside the filtered region never change.
 void Renderer::filterPart(int part, uint32_t* e, int32_t sz) {
-    const int32_t mx = S.mx, my = S.my, mv = S.mv, parts = workers();
-    const bool filters = my - 2 > 0 && mx - 2 > 0;
-    if (part == 0) {
-        copyRows(e, sz, 0, 0);
-        copyRows(e, sz, filters ? my - 1 : 1, my);
-    }
-    if (!filters) return;
-    for (int32_t y = 1 + part; y <= my - 2; y += parts) {
-        RowFilter f(S.q.data(), y, mv);
-        for (int32_t from = 2; from <= mx - 1; from += kRun) {
+    const int32_t mx = S.mx, my = S.my, mv = S.mv;
+    const FrameRows band = partRows(part, 0);
+    if (my - 2 > 0 && mx - 2 > 0) {
+        const int32_t top = std::max(band.top, 1), bottom = std::min(band.bottom, my - 2);
+        int32_t strip = 0;
+        for (int32_t from = 2; from <= mx - 1; from += kRun, ++strip) {
             const int32_t to = std::min(from + kRun - 1, mx - 1);
-            if (y > 1)
-                for (int spins = 0; filtered_[y - 1].load(std::memory_order_acquire) < to; ++spins)
-                    if (spins > 64) std::this_thread::yield();
-            f.run(from, to);
-            filtered_[y].store(to, std::memory_order_release);
+            if (part > 0) waitAtLeast(filtered_[part - 1], strip + 1);
+            for (int32_t y = top; y <= bottom; ++y) RowFilter(S.q.data(), y, mv, from).run(from, to);
+            filtered_[part].store(strip + 1, std::memory_order_release);
+            filtered_[part].notify_all();
         }
-        copyRows(e, sz, y, y);
     }
+    copyRows(e, sz, band.top, band.bottom);
 }
 
 }  // namespace kv

@@ -8,7 +8,7 @@ Renderer::Renderer(State& s, int workers)
     : S(s),
       pool_(workers),
       edgeTables_(static_cast<size_t>(2 * pool_.size()), std::vector<XKType>(kEdgeRows)),
-      filtered_(std::make_unique<std::atomic<int32_t>[]>(kMaxH)) {}
+      filtered_(std::make_unique<std::atomic<int32_t>[]>(static_cast<size_t>(pool_.size()))) {}
 
 DrawTarget Renderer::frameTarget() const {
     return {S.q.data(), S.ZB.data(), S.mv, S.mx, S.my, 0, S.my};
@@ -61,7 +61,7 @@ void Renderer::drawFrame(uint32_t* e, int32_t sz) {
         if (!o.fsaa) copyBand(part, e, sz);
     });
     if (!o.fsaa) return;
-    for (int32_t y = 0; y <= S.my; ++y) filtered_[y].store(-1, std::memory_order_relaxed);
+    for (int part = 0; part < workers(); ++part) filtered_[part].store(0, std::memory_order_relaxed);
     inParts([&](int part) { filterPart(part, e, sz); });
 }
 

@@ -112,7 +112,7 @@ private:
     WorkerPool pool_;
     PolygonWork work_;
     std::vector<std::vector<XKType>> edgeTables_;  // two per part
-    std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per row: last column filtered
+    std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: strips filtered
 
     BackgroundPlan planBackground();
     TRawImage pictureForFrame(int32_t placement);

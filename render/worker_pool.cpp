@@ -65,6 +65,10 @@ void WorkerPool::helper(int part) {
     }
 }
 
+void waitAtLeast(const std::atomic<int32_t>& a, int32_t n) {
+    for (int32_t now = a.load(std::memory_order_acquire); now < n;) now = waitChange(a, now);
+}
+
 int defaultWorkers() {
     const unsigned n = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(n, 1u, 8u));

@@ -46,6 +46,10 @@ private:
     std::vector<std::thread> helpers_;
 };
 
+// Waits until a reaches at least n; a is raised (and notified) by another part
+// of the same run.
+void waitAtLeast(const std::atomic<int32_t>& a, int32_t n);
+
 // How many parts the frame steps are split into on this machine.
 int defaultWorkers();
 
