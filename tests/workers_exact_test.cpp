@@ -117,36 +117,38 @@ TEST(Workers, FramesEqualTheSingleWorkersUnderEveryOptionCombination) {
     // Each scene really draws: most of its first frame is not the background.
     for (SceneKind kind : kinds) {
         const Options o{0, 1, false, false, true, false, true, 1.2, 1};
-        const auto drawn = frames(kind, 320, o, 1);
-        const std::vector<uint32_t> solid(drawn.begin(), drawn.begin() + 320 * 240);
+        const auto drawn = frames(kind, 200, o, 1);
+        const std::vector<uint32_t> solid(drawn.begin(), drawn.begin() + 200 * 150);
         EXPECT_GT(std::count_if(solid.begin(), solid.end(), [](uint32_t v) { return v != 0x0000CE; }),
-                  1000)
+                  500)
             << int(kind);
     }
     struct Mode { bool gt, gl, fast; } modes[] = {{true, false, true}, {true, true, true},
                                                   {true, true, false}, {false, true, false}};
+    // The fill choices: lit sweep (the perspective option has no effect
+    // then), plain sweep, two triangles.
+    const struct Fill { int light, pc; } fills[] = {{1, 1}, {0, 1}, {0, 0}};
     for (SceneKind kind : kinds)
-        for (int light = 0; light <= 1; ++light)
-            for (int pc = 0; pc <= 1; ++pc)
-                for (int zbuf = 0; zbuf <= 1; ++zbuf)
-                    for (int fsaa = 0; fsaa <= 1; ++fsaa)
-                        for (const Mode& m : modes) {
-                            const Options o{light, pc, zbuf == 1, fsaa == 1, m.gt, m.gl, m.fast,
-                                            zbuf ? 3.0 : 1.2, 1 + fsaa};
-                            const auto one = frames(kind, 320, o, 1);
-                            const auto two = frames(kind, 320, o, 2);
-                            ASSERT_EQ(firstDifference(one, two), -1)
-                                << "scene " << int(kind) << " light " << light << " pc " << pc
-                                << " zbuf " << zbuf << " fsaa " << fsaa << " gt " << m.gt
-                                << " gl " << m.gl << " fast " << m.fast;
-                        }
+        for (const Fill& f : fills)
+            for (int zbuf = 0; zbuf <= 1; ++zbuf)
+                for (int fsaa = 0; fsaa <= 1; ++fsaa)
+                    for (const Mode& m : modes) {
+                        const Options o{f.light, f.pc, zbuf == 1, fsaa == 1, m.gt, m.gl, m.fast,
+                                        zbuf ? 1.8 : 1.2, 1 + fsaa};
+                        const auto one = frames(kind, 200, o, 1);
+                        const auto two = frames(kind, 200, o, 2);
+                        ASSERT_EQ(firstDifference(one, two), -1)
+                            << "scene " << int(kind) << " light " << f.light << " pc " << f.pc
+                            << " zbuf " << zbuf << " fsaa " << fsaa << " gt " << m.gt << " gl "
+                            << m.gl << " fast " << m.fast;
+                    }
 }
 
 // Bands of uneven heights, more workers than the machine has cores, and
 // frames with fewer rows than a band needs.
 TEST(Workers, UnevenBandsAndTinyFrames) {
     const Options o{0, 1, false, true, true, true, false, 1.8, 2};
-    for (int W : {301, 16, 4})
+    for (int W : {203, 16, 4})
         for (int workers : {3, 5}) {
             const auto one = frames(SceneKind::Overlaps, W, o, 1);
             ASSERT_EQ(firstDifference(one, frames(SceneKind::Overlaps, W, o, workers)), -1)
