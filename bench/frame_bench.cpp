@@ -15,9 +15,9 @@ namespace {
 void BM_SweepFillBand(benchmark::State& st) {
     auto s = std::make_unique<kv::State>();
     kv::layoutFrame(*s, 1024);
-    kv::Renderer r(*s, 2);
+    kv::Renderer r(*s);
     auto t = std::make_unique<kv::texture>();
-    const kv::DrawTarget band = r.bandTarget(static_cast<int>(st.range(0)));
+    const kv::DrawTarget band = st.range(0) == 0 ? r.rowsTarget(0, 383) : r.rowsTarget(384, 767);
     for (auto _ : st) {
         kv::sweepFill(band, {100, 300, 400, 320, 90, 600, 410, 590}, *t, 1.2);
         benchmark::DoNotOptimize(s->q.data());

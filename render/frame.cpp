@@ -8,18 +8,13 @@ Renderer::Renderer(State& s, int workers)
     : S(s),
       pool_(workers),
       edgeTables_(static_cast<size_t>(2 * pool_.size()), std::vector<XKType>(kEdgeRows)),
-      filtered_(std::make_unique<std::atomic<int32_t>[]>(static_cast<size_t>(pool_.size()))) {}
+      filtered_(std::make_unique<std::atomic<int32_t>[]>(static_cast<size_t>(pool_.size()))),
+      rowCost_(kMaxH + 1),
+      bandTop_(static_cast<size_t>(pool_.size())),
+      bandBottom_(static_cast<size_t>(pool_.size())) {}
 
 DrawTarget Renderer::frameTarget() const {
     return {S.q.data(), S.ZB.data(), S.mv, S.mx, S.my, 0, S.my};
-}
-
-DrawTarget Renderer::bandTarget(int part) const {
-    const FrameRows rows = partRows(part, 0);
-    DrawTarget t = frameTarget();
-    t.top = rows.top;
-    t.bottom = rows.bottom;
-    return t;
 }
 
 FrameRows Renderer::partRows(int part, size_t n) const {
@@ -34,7 +29,8 @@ FrameRows Renderer::partRows(int part, size_t n) const {
 // One frame up to the copy into the frame image, in up to three rounds of
 // parts: background, depth clear and projection; the polygons of each band
 // (and the copy of the band when no filter follows); the filter and copy.
-// The draw order is settled between the first two on the calling thread.
+// The draw order and the bands of the polygon round are settled between
+// the first two.
 // A frame without polygons and without the filter needs one round only.
 void Renderer::drawFrame(uint32_t* e, int32_t sz) {
     const FrameOptions o = frameOptions();
@@ -56,9 +52,10 @@ void Renderer::drawFrame(uint32_t* e, int32_t sz) {
     if (oneRound) return;
     if (S.p >= 1) S.rott = false;
     orderPolygons(o);
+    splitBands();
     inParts([&](int part) {
-        drawBand(part, o);
-        if (!o.fsaa) copyBand(part, e, sz);
+        drawBand(part, o);  // the band splitBands gave the part, which it then copies
+        if (!o.fsaa) copyRows(e, sz, bandTop_[part], bandBottom_[part]);
     });
     if (!o.fsaa) return;
     for (int part = 0; part < workers(); ++part) filtered_[part].store(0, std::memory_order_relaxed);

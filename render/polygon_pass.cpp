@@ -7,10 +7,11 @@
 
 namespace kv {
 
-// Sorts k[l..r] by the mean depth of the polygon each entry names, largest
-// (farthest) first.
-void Renderer::QS(int32_t l, int32_t r) {
-    int32_t i = l, j = r;
+// One partition of the sort of k[l..r] about the mean depth of the middle
+// entry's polygon: afterwards k[l..j] and k[i..r] are left to sort.
+void Renderer::partition(int32_t l, int32_t r, int32_t& i, int32_t& j) {
+    i = l;
+    j = r;
     const double x = md(S.k[(l + r) / 2]);
     do {
         while (S.la[S.k[i]] > x) ++i;
@@ -21,6 +22,13 @@ void Renderer::QS(int32_t l, int32_t r) {
             --j;
         }
     } while (i <= j);
+}
+
+// Sorts k[l..r] by the mean depth of the polygon each entry names, largest
+// (farthest) first.
+void Renderer::QS(int32_t l, int32_t r) {
+    int32_t i, j;
+    partition(l, r, i, j);
     if (l < j) QS(l, j);
     if (i < r) QS(i, r);
 }
@@ -47,10 +55,19 @@ void Renderer::projectPart(int part, const FrameOptions& o) {
 
 // The draw order k: file order with the depth buffer on, otherwise farthest
 // mean depth first.
+// With several workers the two ranges the first partition leaves are
+// sorted at once: they do not overlap, so the permutation is the same.
 void Renderer::orderPolygons(const FrameOptions& o) {
     const int32_t p = S.p;
     for (int32_t i = 1; i <= p; ++i) S.k[i] = i;
-    if (!o.zBufferOn && p >= 1) QS(1, p);
+    if (o.zBufferOn || p < 1) return;
+    if (workers() == 1 || p < 256) return QS(1, p);
+    int32_t i, j;
+    partition(1, p, i, j);
+    inParts([&](int part) {
+        if (part == 0 && 1 < j) QS(1, j);
+        if (part == 1 && i < p) QS(i, p);
+    });
 }
 
 void Renderer::fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o) {
@@ -100,7 +117,7 @@ void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptio
 
 void Renderer::drawBand(int part, const FrameOptions& o) {
     EdgeTables e{edgeTables_[2 * part].data(), edgeTables_[2 * part + 1].data()};
-    drawPolygons(bandTarget(part), e, o);
+    drawPolygons(rowsTarget(bandTop_[part], bandBottom_[part]), e, o);
 }
 
 // The polygon pass on the whole frame, on the calling thread, with the

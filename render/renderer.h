@@ -46,9 +46,9 @@ public:
     void showall();
 
     int workers() const { return pool_.size(); }
-    // The whole frame as a fill's target; part's band of rows of it.
+    // The whole frame as a fill's target; rows top..bottom of it.
     DrawTarget frameTarget() const;
-    DrawTarget bandTarget(int part) const;
+    DrawTarget rowsTarget(int32_t top, int32_t bottom) const;
 
     // Geometry.
     static double arcsincosasm(double x, double y, double xx, double yy);
@@ -113,12 +113,16 @@ private:
     PolygonWork work_;
     std::vector<std::vector<XKType>> edgeTables_;  // two per part
     std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: strips filtered
+    std::vector<double> rowCost_;                      // per row, for splitBands
+    std::vector<int32_t> bandTop_, bandBottom_;        // per part: the rows it draws
 
+    void splitBands();
     BackgroundPlan planBackground();
     TRawImage pictureForFrame(int32_t placement);
     void drawBackground(const BackgroundPlan& plan, const FrameRows& rows);
     void drawPicture(int32_t placement, const TRawImage& img, const FrameRows& rows);
     void QS(int32_t l, int32_t r);
+    void partition(int32_t l, int32_t r, int32_t& i, int32_t& j);
     FrameOptions frameOptions() const;
     void projectPart(int part, const FrameOptions& o);
     void orderPolygons(const FrameOptions& o);
