@@ -39,7 +39,6 @@ void quad(State& s, int32_t i, coord3d p1, coord3d p2, coord3d p3, coord3d p4, i
 // order), big polygons crossing each other and every band border, and
 // polygons reaching past the frame edges or behind the eye.
 void buildScene(State& s, SceneKind kind) {
-    fillSlots(s);
     s.cx = 0, s.cy = 0, s.cz = 12;
     std::mt19937 rng(static_cast<unsigned>(kind) + 1);
     std::uniform_real_distribution<double> d(-1, 1);
@@ -87,23 +86,42 @@ void apply(State& s, const Options& o) {
     s.opMethod = o.background;
 }
 
+// A frame of W columns with the slots filled, drawn by a renderer of the
+// given number of workers; kept for many frames, as the tests draw a few
+// hundred.
+struct Rig {
+    std::unique_ptr<State> s;
+    std::unique_ptr<Renderer> r;
+    Rig(int W, int workers) : s(test::makeState(W)) {
+        fillSlots(*s);
+        r = std::make_unique<Renderer>(*s, workers);
+    }
+};
+
 // Two frames with a turn between them, as the frame loop draws them; the
 // frame images of both, one after the other.
-std::vector<uint32_t> frames(SceneKind kind, int W, const Options& o, int workers) {
-    auto s = test::makeState(W);
-    buildScene(*s, kind);
-    apply(*s, o);
-    Renderer r(*s, workers);
-    const int32_t sz = (s->mx + 1) * (s->my + 1);
+std::vector<uint32_t> frames(Rig& rig, SceneKind kind, const Options& o) {
+    State& s = *rig.s;
+    Renderer& r = *rig.r;
+    buildScene(s, kind);
+    apply(s, o);
+    s.xsign = -0.000001;
+    s.ysign = -0.000001;
+    const int32_t sz = (s.mx + 1) * (s.my + 1);
     std::vector<uint32_t> out(2 * static_cast<size_t>(sz));
     r.clrzbuff(sz);
     r.drawFrame(out.data(), sz);
     r.autoRotate(300);
-    s->xsign = 1.0;  // the second turn in all three planes
-    s->ysign = -1.0;
+    s.xsign = 1.0;  // the second turn in all three planes
+    s.ysign = -1.0;
     r.autoRotate(200);
     r.drawFrame(out.data() + sz, sz);
     return out;
+}
+
+std::vector<uint32_t> frames(SceneKind kind, int W, const Options& o, int workers) {
+    Rig rig(W, workers);
+    return frames(rig, kind, o);
 }
 
 int firstDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
@@ -128,6 +146,7 @@ TEST(Workers, FramesEqualTheSingleWorkersUnderEveryOptionCombination) {
     // The fill choices: lit sweep (the perspective option has no effect
     // then), plain sweep, two triangles.
     const struct Fill { int light, pc; } fills[] = {{1, 1}, {0, 1}, {0, 0}};
+    Rig single(200, 1), split(200, 2);
     for (SceneKind kind : kinds)
         for (const Fill& f : fills)
             for (int zbuf = 0; zbuf <= 1; ++zbuf)
@@ -135,8 +154,8 @@ TEST(Workers, FramesEqualTheSingleWorkersUnderEveryOptionCombination) {
                     for (const Mode& m : modes) {
                         const Options o{f.light, f.pc, zbuf == 1, fsaa == 1, m.gt, m.gl, m.fast,
                                         zbuf ? 1.8 : 1.2, 1 + fsaa};
-                        const auto one = frames(kind, 200, o, 1);
-                        const auto two = frames(kind, 200, o, 2);
+                        const auto one = frames(single, kind, o);
+                        const auto two = frames(split, kind, o);
                         ASSERT_EQ(firstDifference(one, two), -1)
                             << "scene " << int(kind) << " light " << f.light << " pc " << f.pc
                             << " zbuf " << zbuf << " fsaa " << fsaa << " gt " << m.gt << " gl "
