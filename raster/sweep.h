@@ -66,17 +66,17 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
         const int64_t lx = toFixed(c.x1) + line * lxs, ly = toFixed(c.y1) + line * lys;
         const int64_t rx = toFixed(c.x2) + line * rxs, ry = toFixed(c.y2) + line * rys;
         const int64_t span = std::max(std::llabs(lx - rx) >> 16, std::llabs(ly - ry) >> 16);
-        int32_t hs = roundInt(double(span) * eQuality);
+        int32_t hs = static_cast<int32_t>(roundEvenQuick(double(span) * eQuality));
         if (hs == 0) hs = 1;
-        const int64_t xs = r64(double(rx - lx) / hs);
-        const int64_t ys = r64(double(ry - ly) / hs);
-        const int64_t us = r64(255.0 / hs * 65536);
+        const auto quick = [](double v) { return static_cast<int64_t>(roundEvenQuick(v)); };
+        const int64_t xs = quick(double(rx - lx) / hs);
+        const int64_t ys = quick(double(ry - ly) / hs);
+        const int64_t us = quick(255.0 / hs * 65536);
         const uint32_t vi = static_cast<uint32_t>(std::min<int64_t>((line * vstep) >> 16, 255));
         const uint32_t* texels = a.row(vi);  // the texels of this v, by u
 
         int64_t kmin = 0, kmax = hs - 1;
-        clipSteps(lx, xs, 0, xHi, kmin, kmax);
-        clipSteps(ly, ys, yLo, yHi, kmin, kmax);
+        clipLine(lx, xs, ly, ys, 0, xHi, yLo, yHi, kmin, kmax);
         shader.startLine(hs, kmin <= kmax ? kmin : hs);
         for (int64_t k = kmin; k <= kmax; ++k) {
             const uint32_t ui = static_cast<uint32_t>(std::min<int64_t>((k * us) >> 16, 255));
