@@ -1,3 +1,4 @@
+#include "raster/fills.h"
 #include "raster/float_steps.h"
 #include "raster/lit_colour.h"
 #include "raster/sweep.h"
@@ -9,20 +10,18 @@ namespace {
 
 // The sweep with a depth test: the depth runs linearly in screen space along
 // both sides and along each sample line, in single precision, from the
-// corner depths of the polygon being drawn (State::oo). A sample is drawn,
-// and its depth stored, only where the depth buffer holds a strictly larger
-// value, so on equal depth the first sample stays. getz answers -1 on the
-// last column and row, which so take only depths below -1.
+// corner depths of the polygon being drawn. A sample is drawn, and its
+// depth stored, only where the depth buffer holds a strictly larger value,
+// so on equal depth the first sample stays. The depth read answers -1 on
+// the last column and row, which so take only depths below -1.
 //
-// The sweep skips off-frame samples without calling plot(); the depth of
+// The sweep skips off-target samples without calling plot(); the depth of
 // the first plotted sample is the one the skipped single-precision
 // additions would have reached, and the side depths advance on every line,
 // skipped ones included.
 template <class Colour>
 struct DepthShader {
-    Renderer& r;
-    uint32_t* q;
-    float* zb;
+    const DrawTarget& t;
     const poly& oo;
     Colour colour;
     float left = 0, right = 0, leftStep = 0, rightStep = 0;
@@ -39,9 +38,9 @@ struct DepthShader {
         z = first < hs ? repeatAdd(left, zStep, first) : left;
     }
     void plot(uint32_t px, uint32_t py, uint32_t at, uint32_t texel) {
-        if (r.getz(static_cast<uint16_t>(px), static_cast<uint16_t>(py)) > z) {
-            q[at] = colour(texel);
-            zb[at] = z;
+        if (t.depthAt(px, py) > z) {
+            t.q[at] = colour(texel);
+            t.zb[at] = z;
         }
         z = z + zStep;
     }
@@ -51,22 +50,29 @@ struct DepthShader {
     }
 };
 
-template <class Colour>
-void depthSweep(Renderer& r, State& S, const Quad& c, const texture& a, Colour colour) {
-    DepthShader<Colour> sh{r, S.q.data(), S.ZB.data(), S.oo, colour};
-    sweepQuad(S, c, a, S.eQuality, sh);
+}  // namespace
+
+void depthSweepFill(const DrawTarget& t, const Quad& c, const texture& a, double eQuality,
+                    const poly& depth) {
+    DepthShader<PlainColour> sh{t, depth, PlainColour{}};
+    sweepQuad(t, c, a, eQuality, sh);
 }
 
-}  // namespace
+void depthSweepFillLit(const DrawTarget& t, const Quad& c, const texture& a, double eQuality,
+                       const poly& depth, double lum) {
+    DepthShader<LitColour> sh{t, depth, LitColour(lum)};
+    sweepQuad(t, c, a, eQuality, sh);
+}
 
 void Renderer::DmtZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                     int32_t x4, int32_t y4, const texture& a) {
-    depthSweep(*this, S, {x1, y1, x2, y2, x3, y3, x4, y4}, a, PlainColour{});
+    depthSweepFill(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, S.oo);
 }
 
 void Renderer::DmtlZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                      int32_t x4, int32_t y4, const texture& a, double lum) {
-    depthSweep(*this, S, {x1, y1, x2, y2, x3, y3, x4, y4}, a, LitColour(lum));
+    depthSweepFillLit(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, S.oo,
+                      lum);
 }
 
 }  // namespace kv

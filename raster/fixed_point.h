@@ -45,4 +45,17 @@ inline void clipSteps(int64_t p0, int64_t d, int64_t lo, int64_t hi, int64_t& km
     }
 }
 
+// Narrows 0..kmax to the k whose point (x0 + k * dx, y0 + k * dy) lies in
+// xlo..xhi and ylo..yhi. When the first and the last point both lie inside,
+// every point between them does, and no division is needed.
+inline void clipLine(int64_t x0, int64_t dx, int64_t y0, int64_t dy, int64_t xlo, int64_t xhi,
+                     int64_t ylo, int64_t yhi, int64_t& kmin, int64_t& kmax) {
+    const auto in = [](int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; };
+    if (in(x0, xlo, xhi) && in(y0, ylo, yhi) && in(x0 + kmax * dx, xlo, xhi) &&
+        in(y0 + kmax * dy, ylo, yhi))
+        return;
+    clipSteps(x0, dx, xlo, xhi, kmin, kmax);
+    clipSteps(y0, dy, ylo, yhi, kmin, kmax);
+}
+
 }  // namespace kv

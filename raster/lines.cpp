@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "raster/fills.h"
 #include "raster/fixed_point.h"
 #include "render/renderer.h"
 #include "render/rounding.h"
@@ -36,7 +37,7 @@ void Renderer::Linia(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         LineAA(x1, y1, x2, y2);
 }
 
-void Renderer::Linefast(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void fastLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t col) {
     if (!endsFit(x1, y1, x2, y2)) return;
     const int32_t steps = lineSteps(x1, y1, x2, y2);
     const auto step = [steps](int32_t d) {
@@ -44,27 +45,29 @@ void Renderer::Linefast(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     };
     const int64_t xs = step(x2 - x1), ys = step(y2 - y1);
     int64_t x = toFixed(x1), y = toFixed(y1);
-    for (int32_t i = 0; i <= steps; ++i, x += xs, y += ys)
-        vdraw(pixelOf(x), pixelOf(y), State::gColor);
+    for (int32_t i = 0; i <= steps; ++i, x += xs, y += ys) t.draw(pixelOf(x), pixelOf(y), col);
 }
 
-void Renderer::LineAA(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void smoothLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                uint32_t col) {
     if (!endsFit(x1, y1, x2, y2)) return;
     const bool xMajor = std::abs(y1 - y2) < std::abs(x1 - x2);
     int32_t lr, lg, lb;
-    getmask(lr, lg, lb, State::gColor);
+    Renderer::getmask(lr, lg, lb, col);
     const int32_t steps = lineSteps(x1, y1, x2, y2);
     const double xs = double(x2 - x1) / steps, ys = double(y2 - y1) / steps;
     // Blends the line colour into pixel (px, py), keeping the share w of
-    // its old colour.
+    // its old colour. A pixel off the target is neither read nor written
+    // (off the frame it would read black and be dropped).
     const auto blend = [&](int32_t px, int32_t py, double w) {
+        const uint32_t ux = static_cast<uint32_t>(px), uy = static_cast<uint32_t>(py);
+        if (!t.holds(ux, uy)) return;
         int32_t r, g, b;
-        getmask(r, g, b, vget(px, py));
+        Renderer::getmask(r, g, b, t.q[uy * t.mv + ux]);
         const auto mix = [w](int32_t old, int32_t line) {
             return static_cast<int32_t>(w * old + (1 - w) * line);
         };
-        vdraw(static_cast<uint16_t>(px), static_cast<uint16_t>(py),
-              makemask(mix(r, lr), mix(g, lg), mix(b, lb)));
+        t.q[uy * t.mv + ux] = Renderer::makemask(mix(r, lr), mix(g, lg), mix(b, lb));
     };
     double x = x1, y = y1;
     for (int32_t i = 0; i <= steps; ++i, x += xs, y += ys) {
@@ -77,6 +80,14 @@ void Renderer::LineAA(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         else
             blend(xe + 1, ye, 1 - f);
     }
+}
+
+void Renderer::Linefast(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    fastLine(frameTarget(), x1, y1, x2, y2, State::gColor);
+}
+
+void Renderer::LineAA(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    smoothLine(frameTarget(), x1, y1, x2, y2, State::gColor);
 }
 
 }  // namespace kv

@@ -6,7 +6,8 @@
 
 #include "raster/fixed_point.h"
 #include "render/rounding.h"
-#include "render/state.h"
+#include "raster/draw_target.h"
+#include "render/texture.h"
 
 namespace kv {
 
@@ -23,13 +24,13 @@ struct Quad {
 //   startPolygon(vs), startLine(hs, first), plot(x, y, texel), endLine().
 //
 // Every position is the start plus a whole number of fixed-point steps, so
-// the samples that fall outside the frame are skipped in closed form: a
-// line that misses the frame costs nothing, and the pixels written are
-// exactly those of the full sweep. plot() is called for the on-frame samples
-// only, in sweep order; startLine() is told how many samples before them
-// were skipped.
+// the samples that fall outside the frame, or outside the target's rows,
+// are skipped in closed form: a line that misses them costs nothing, and
+// the pixels written are exactly those of the full sweep. plot() is called
+// for the samples on the target only, in sweep order; startLine() is told
+// how many samples before them were skipped.
 template <class Shader>
-void sweepQuad(const State& S, const Quad& c, const texture& a, double eQuality,
+void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQuality,
                Shader& shader) {
     // The quality is one of the menu's densities; anything else is held to
     // a range that keeps every count and step within its integer type.
@@ -63,28 +64,30 @@ void sweepQuad(const State& S, const Quad& c, const texture& a, double eQuality,
     const int64_t rxs = sideStep(c.x4 - c.x2), rys = sideStep(c.y4 - c.y2);
     const int64_t vstep = r64(254.0 / vs * 65536);
 
-    const int64_t xHi = int64_t{mx} * 65536 + 65535, yHi = int64_t{my} * 65536 + 65535;
+    const int64_t xHi = int64_t{mx} * 65536 + 65535;
+    const int64_t yLo = int64_t{S.top} * 65536, yHi = int64_t{S.bottom} * 65536 + 65535;
     const uint32_t mv = S.mv;
     shader.startPolygon(vs);
     for (int32_t line = 0; line < vs; ++line) {
         const int64_t lx = toFixed(c.x1) + line * lxs, ly = toFixed(c.y1) + line * lys;
         const int64_t rx = toFixed(c.x2) + line * rxs, ry = toFixed(c.y2) + line * rys;
         const int64_t span = std::max(std::llabs(lx - rx) >> 16, std::llabs(ly - ry) >> 16);
-        int32_t hs = roundInt(double(span) * eQuality);
+        int32_t hs = static_cast<int32_t>(roundEvenQuick(double(span) * eQuality));
         if (hs == 0) hs = 1;
-        const int64_t xs = r64(double(rx - lx) / hs);
-        const int64_t ys = r64(double(ry - ly) / hs);
-        const int64_t us = r64(255.0 / hs * 65536);
+        const auto quick = [](double v) { return static_cast<int64_t>(roundEvenQuick(v)); };
+        const int64_t xs = quick(double(rx - lx) / hs);
+        const int64_t ys = quick(double(ry - ly) / hs);
+        const int64_t us = quick(255.0 / hs * 65536);
         const uint32_t vi = static_cast<uint32_t>(std::min<int64_t>((line * vstep) >> 16, 255));
+        const uint32_t* texels = a.row(vi);  // the texels of this v, by u
 
         int64_t kmin = 0, kmax = hs - 1;
-        clipSteps(lx, xs, 0, xHi, kmin, kmax);
-        clipSteps(ly, ys, 0, yHi, kmin, kmax);
+        clipLine(lx, xs, ly, ys, 0, xHi, yLo, yHi, kmin, kmax);
         shader.startLine(hs, kmin <= kmax ? kmin : hs);
         for (int64_t k = kmin; k <= kmax; ++k) {
             const uint32_t ui = static_cast<uint32_t>(std::min<int64_t>((k * us) >> 16, 255));
             const uint32_t px = pixelOf(lx + k * xs), py = pixelOf(ly + k * ys);
-            shader.plot(px, py, py * mv + px, a[ui][vi]);
+            shader.plot(px, py, py * mv + px, texels[ui]);
         }
         shader.endLine();
     }

@@ -1,3 +1,4 @@
+#include "raster/fills.h"
 #include "raster/lit_colour.h"
 #include "raster/sweep.h"
 #include "render/renderer.h"
@@ -6,37 +7,38 @@ namespace kv {
 
 namespace {
 
-// Writes each sample's texel as it is; a later sample on the same pixel wins.
+// Writes each sample's texel, coloured; a later sample on the same pixel wins.
+template <class Colour>
 struct PlainShader {
     uint32_t* q;
+    Colour colour;
     void startPolygon(int32_t) {}
     void startLine(int32_t, int64_t) {}
-    void plot(uint32_t, uint32_t, uint32_t at, uint32_t texel) { q[at] = texel; }
-    void endLine() {}
-};
-
-// Scales each channel by lum, rounded.
-struct LitShader {
-    uint32_t* q;
-    LitColour shade;
-    void startPolygon(int32_t) {}
-    void startLine(int32_t, int64_t) {}
-    void plot(uint32_t, uint32_t, uint32_t at, uint32_t texel) { q[at] = shade(texel); }
+    void plot(uint32_t, uint32_t, uint32_t at, uint32_t texel) { q[at] = colour(texel); }
     void endLine() {}
 };
 
 }  // namespace
 
+void sweepFill(const DrawTarget& t, const Quad& c, const texture& a, double eQuality) {
+    PlainShader<PlainColour> sh{t.q, PlainColour{}};
+    sweepQuad(t, c, a, eQuality, sh);
+}
+
+void sweepFillLit(const DrawTarget& t, const Quad& c, const texture& a, double eQuality,
+                  double lum) {
+    PlainShader<LitColour> sh{t.q, LitColour(lum)};
+    sweepQuad(t, c, a, eQuality, sh);
+}
+
 void Renderer::Dmt(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                    int32_t x4, int32_t y4, const texture& a) {
-    PlainShader sh{S.q.data()};
-    sweepQuad(S, {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, sh);
+    sweepFill(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality);
 }
 
 void Renderer::Dmtl(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                     int32_t x4, int32_t y4, const texture& a, double lum) {
-    LitShader sh{S.q.data(), LitColour(lum)};
-    sweepQuad(S, {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, sh);
+    sweepFillLit(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, lum);
 }
 
 }  // namespace kv

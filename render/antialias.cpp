@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "render/renderer.h"
@@ -28,6 +29,37 @@ uint64_t spread(uint32_t p) {
     return (p & 0xFF) | (uint64_t{p & 0xFF00} << 12) | (uint64_t{p >> 16} << 40);
 }
 
+// One row of the filter from column `from` on, left to right. The left
+// neighbour is read as it stands, so a run that starts where an earlier
+// run of the row stopped sees it filtered.
+class RowFilter {
+public:
+    RowFilter(uint32_t* q, int32_t y, int32_t mv, int32_t from)
+        : row_(q + static_cast<size_t>(y) * mv), up_(row_ - mv), down_(row_ + mv),
+          left_(spread(row_[from - 1])), centre_(spread(row_[from])) {}
+
+    void run(int32_t from, int32_t to) {
+        for (int32_t x = from; x <= to; ++x) {
+            const uint64_t right = spread(row_[x + 1]);
+            const uint64_t sum = spread(up_[x]) + spread(down_[x]) + left_ + right + 2 * centre_;
+            const uint32_t r = sixth(static_cast<uint32_t>(sum >> 40));
+            const uint32_t g = kSixths[(sum >> 20) & 0xFFFFF];
+            const uint32_t b = kSixths[sum & 0xFFFFF];
+            row_[x] = (r << 16) + (g << 8) + b;
+            left_ = b | (uint64_t{g} << 20) | (uint64_t{r} << 40);
+            centre_ = right;
+        }
+    }
+
+private:
+    uint32_t* row_;
+    const uint32_t* up_;
+    const uint32_t* down_;
+    uint64_t left_, centre_;
+};
+
+constexpr int32_t kRun = 128;  // columns of the filter's strips
+
 }  // namespace
 
 // Smooths the frame in place: each channel becomes (up + down + left +
@@ -38,22 +70,33 @@ uint64_t spread(uint32_t p) {
 void Renderer::FsAntiAliase() {
     const int32_t mx = S.mx, my = S.my, mv = S.mv;
     if (my - 2 <= 0 || mx - 2 <= 0) return;
-    for (int32_t y = 1; y <= my - 2; ++y) {
-        uint32_t* row = S.q.data() + static_cast<size_t>(y) * mv;
-        const uint32_t* up = row - mv;
-        const uint32_t* down = row + mv;
-        uint64_t left = spread(row[1]), centre = spread(row[2]);
-        for (int32_t x = 2; x <= mx - 1; ++x) {
-            const uint64_t right = spread(row[x + 1]);
-            const uint64_t sum = spread(up[x]) + spread(down[x]) + left + right + 2 * centre;
-            const uint32_t r = sixth(static_cast<uint32_t>(sum >> 40));
-            const uint32_t g = kSixths[(sum >> 20) & 0xFFFFF];
-            const uint32_t b = kSixths[sum & 0xFFFFF];
-            row[x] = (r << 16) + (g << 8) + b;
-            left = b | (uint64_t{g} << 20) | (uint64_t{r} << 40);
-            centre = right;
+    for (int32_t y = 1; y <= my - 2; ++y) RowFilter(S.q.data(), y, mv, 2).run(2, mx - 1);
+}
+
+// The filter and the copy into the frame image e, split among the parts.
+// A pixel's result depends only on its upper and left neighbours being
+// filtered and its lower and right ones not yet, so any order that visits
+// each pixel after the one above it and the one left of it gives the
+// single walk's frame. Each part filters the rows of its band in strips of
+// kRun columns, a strip top to bottom and the strips from the left, and
+// starts a strip only once the band above has finished that strip;
+// filtered_[part] counts the strips a part has finished. A band is copied
+// once it is done; rows outside the filtered region never change.
+void Renderer::filterPart(int part, uint32_t* e, int32_t sz) {
+    const int32_t mx = S.mx, my = S.my, mv = S.mv;
+    const FrameRows band = partRows(part, 0);
+    if (my - 2 > 0 && mx - 2 > 0) {
+        const int32_t top = std::max(band.top, 1), bottom = std::min(band.bottom, my - 2);
+        int32_t strip = 0;
+        for (int32_t from = 2; from <= mx - 1; from += kRun, ++strip) {
+            const int32_t to = std::min(from + kRun - 1, mx - 1);
+            if (part > 0) waitAtLeast(filtered_[part - 1], strip + 1);
+            for (int32_t y = top; y <= bottom; ++y) RowFilter(S.q.data(), y, mv, from).run(from, to);
+            filtered_[part].store(strip + 1, std::memory_order_release);
+            filtered_[part].notify_all();
         }
     }
+    copyRows(e, sz, band.top, band.bottom);
 }
 
 }  // namespace kv

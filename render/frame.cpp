@@ -4,12 +4,67 @@
 
 namespace kv {
 
+Renderer::Renderer(State& s, int workers)
+    : S(s),
+      pool_(workers),
+      edgeTables_(static_cast<size_t>(2 * pool_.size()), std::vector<XKType>(kEdgeRows)),
+      filtered_(std::make_unique<std::atomic<int32_t>[]>(static_cast<size_t>(pool_.size()))),
+      rowCost_(kMaxH + 1),
+      bandTop_(static_cast<size_t>(pool_.size())),
+      bandBottom_(static_cast<size_t>(pool_.size())) {}
+
+DrawTarget Renderer::frameTarget() const {
+    return {S.q.data(), S.ZB.data(), S.mv, S.mx, S.my, 0, S.my};
+}
+
+FrameRows Renderer::partRows(int part, size_t n) const {
+    const int64_t h = int64_t{S.my} + 1, parts = pool_.size();
+    const auto top = static_cast<int32_t>(h * part / parts);
+    const auto bottom = static_cast<int32_t>(h * (part + 1) / parts - 1);
+    const size_t begin = std::min(static_cast<size_t>(top) * S.mv, n);
+    const size_t end = part == parts - 1 ? n : std::min(static_cast<size_t>(bottom + 1) * S.mv, n);
+    return {top, bottom, begin, std::max(begin, end)};
+}
+
+// One frame up to the copy into the frame image, in up to three rounds of
+// parts: background, depth clear and projection; the polygons of each band
+// (and the copy of the band when no filter follows); the filter and copy.
+// The draw order and the bands of the polygon round are settled between
+// the first two.
+// A frame without polygons and without the filter needs one round only.
 void Renderer::drawFrame(uint32_t* e, int32_t sz) {
-    ProceedBackGround(sz);
-    if (S.zBufferOn) clrzbuff(sz);
-    showall();
-    if (S.fsaaChecked) FsAntiAliase();
-    makeMove(e, sz);
+    const FrameOptions o = frameOptions();
+    const size_t n = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.q.size());
+    const size_t zn = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.ZB.size());
+    const BackgroundPlan plan = planBackground();
+    const bool oneRound = S.p == 0 && !o.fsaa;
+    S.rott = true;
+    inParts([&](int part) {
+        drawBackground(plan, partRows(part, n));
+        if (o.zBufferOn) {
+            const FrameRows z = partRows(part, zn);
+            std::fill(S.ZB.begin() + static_cast<ptrdiff_t>(z.begin),
+                      S.ZB.begin() + static_cast<ptrdiff_t>(z.end), 2147483648.0f);
+        }
+        projectPart(part, o);
+        if (oneRound) copyBand(part, e, sz);
+    });
+    if (oneRound) return;
+    if (S.p >= 1) S.rott = false;
+    orderPolygons(o);
+    splitBands();
+    inParts([&](int part) {
+        drawBand(part, o);  // the band splitBands gave the part, which it then copies
+        if (!o.fsaa) copyRows(e, sz, bandTop_[part], bandBottom_[part]);
+    });
+    if (!o.fsaa) return;
+    for (int part = 0; part < workers(); ++part) filtered_[part].store(0, std::memory_order_relaxed);
+    inParts([&](int part) { filterPart(part, e, sz); });
+}
+
+void Renderer::copyBand(int part, uint32_t* e, int32_t sz) const {
+    const FrameRows rows = partRows(part, 0);
+    copyRows(e, sz, rows.top, rows.bottom);
 }
 
 void Renderer::autoRotate(double dt) {
@@ -25,9 +80,12 @@ void Renderer::clrzbuff(int32_t size) {
     std::fill_n(S.ZB.begin(), n, 2147483648.0f);
 }
 
-void Renderer::makeMove(uint32_t* e, int32_t sz) const {
+void Renderer::makeMove(uint32_t* e, int32_t sz) const { copyRows(e, sz, 0, S.my); }
+
+// Frame rows first..last into the bottom-up frame image e of sz pixels.
+void Renderer::copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) const {
     const int32_t mv = S.mv;
-    for (int32_t i = 0; i <= S.my; ++i) {
+    for (int32_t i = first; i <= last; ++i) {
         const int64_t dst = static_cast<int64_t>(sz) - static_cast<int64_t>(i + 1) * mv;
         if (dst < 0) break;  // a frame image smaller than the frame
         std::copy_n(S.q.begin() + static_cast<ptrdiff_t>(i) * mv, mv, e + dst);

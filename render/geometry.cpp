@@ -13,29 +13,45 @@ double Renderer::arcsincosasm(double x, double y, double xx, double yy) {
 
 namespace {
 
-// Turns every vertex about the pivot in one plane: U is the coordinate that
-// takes the sine, V the one that takes the cosine.
+// Turns every vertex about the pivot in one plane by r: with u the offset
+// from the pivot along U (the coordinate that takes the sine) and v the
+// offset along V (the one that takes the cosine), (u, v) becomes
+// (u cos r + v sin r, v cos r - u sin r). This is the turn of the point's
+// angle about the pivot by r, with the sine and cosine worked out once.
+// Polygons first..last are turned; the parts of a split turn take shares.
 template <double coord3d::*U, double coord3d::*V>
-void turnPlane(State& S, double r, double cu, double cv) {
-    for (int32_t i = 1; i <= S.p; ++i) {
+void turnPlane(State& S, double r, double cu, double cv, int32_t first, int32_t last) {
+    const double sr = std::sin(r), cr = std::cos(r);
+    for (int32_t i = first; i <= last; ++i) {
         for (int j = 1; j <= 4; ++j) {
             coord3d& pt = S.a[i][j];
             const double du = pt.*U - cu, dv = pt.*V - cv;
-            const double d = std::sqrt(du * du + dv * dv);
-            const double alpha = Renderer::arcsincosasm(pt.*U, pt.*V, cu, cv) + r;
-            pt.*U = cu + d * std::sin(alpha);
-            pt.*V = cv + d * std::cos(alpha);
+            pt.*U = cu + (du * cr + dv * sr);
+            pt.*V = cv + (dv * cr - du * sr);
         }
     }
 }
 
 }  // namespace
 
+// Each plane's turn finishes for the whole scene before the next begins.
 void Renderer::Rotate(double rx, double ry, double rz) {
     S.rott = true;
-    if (std::fabs(rx) > 0.0001) turnPlane<&coord3d::x, &coord3d::y>(S, rx, S.cx, S.cy);
-    if (std::fabs(ry) > 0.0001) turnPlane<&coord3d::z, &coord3d::y>(S, ry, S.cz, S.cy);
-    if (std::fabs(rz) > 0.0001) turnPlane<&coord3d::z, &coord3d::x>(S, rz, S.cz, S.cx);
+    // A few polygons are not worth waking the helpers for.
+    const int64_t p = S.p, parts = p < 256 ? 1 : workers();
+    const auto turn = [&](auto plane) {
+        if (parts == 1) return plane(1, static_cast<int32_t>(p));
+        inParts([&](int part) {
+            plane(static_cast<int32_t>(p * part / parts + 1),
+                  static_cast<int32_t>(p * (part + 1) / parts));
+        });
+    };
+    if (std::fabs(rx) > 0.0001)
+        turn([&](int32_t f, int32_t l) { turnPlane<&coord3d::x, &coord3d::y>(S, rx, S.cx, S.cy, f, l); });
+    if (std::fabs(ry) > 0.0001)
+        turn([&](int32_t f, int32_t l) { turnPlane<&coord3d::z, &coord3d::y>(S, ry, S.cz, S.cy, f, l); });
+    if (std::fabs(rz) > 0.0001)
+        turn([&](int32_t f, int32_t l) { turnPlane<&coord3d::z, &coord3d::x>(S, rz, S.cz, S.cx, f, l); });
     S.rott = false;
 }
 

@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <utility>
 
+#include "raster/fills.h"
+#include "raster/sweep.h"
 #include "render/renderer.h"
 
 namespace kv {
 
-// Sorts k[l..r] by the mean depth of the polygon each entry names, largest
-// (farthest) first.
-void Renderer::QS(int32_t l, int32_t r) {
-    int32_t i = l, j = r;
+// One partition of the sort of k[l..r] about the mean depth of the middle
+// entry's polygon: afterwards k[l..j] and k[i..r] are left to sort.
+void Renderer::partition(int32_t l, int32_t r, int32_t& i, int32_t& j) {
+    i = l;
+    j = r;
     const double x = md(S.k[(l + r) / 2]);
     do {
         while (S.la[S.k[i]] > x) ++i;
@@ -18,63 +22,121 @@ void Renderer::QS(int32_t l, int32_t r) {
             --j;
         }
     } while (i <= j);
+}
+
+// Sorts k[l..r] by the mean depth of the polygon each entry names, largest
+// (farthest) first.
+void Renderer::QS(int32_t l, int32_t r) {
+    int32_t i, j;
+    partition(l, r, i, j);
     if (l < j) QS(l, j);
     if (i < r) QS(i, r);
 }
 
-void Renderer::fillPolygon(int32_t i, const int32_t (&c)[8]) {
+FrameOptions Renderer::frameOptions() const {
+    return {S.gt, S.gl, S.lFastt, S.zBufferOn, S.fsaaChecked, S.mpLight, S.pcOn, S.eQuality};
+}
+
+// Projects part's share of the polygons; with the depth buffer off also
+// their mean depths, and with lit fills their brightness.
+void Renderer::projectPart(int part, const FrameOptions& o) {
+    const int64_t p = S.p, parts = workers();
+    const auto first = static_cast<int32_t>(p * part / parts + 1);
+    const auto last = static_cast<int32_t>(p * (part + 1) / parts);
+    for (int32_t i = first; i <= last; ++i) {
+        auto& c = work_.corners[i];
+        bool usable = true;
+        for (int j = 0; j < 4; ++j) usable &= Tr1(S.a[i][j + 1], c[2 * j], c[2 * j + 1]);
+        work_.usable[i] = usable;
+        if (!o.zBufferOn) S.la[i] = md(i);
+        if (o.gt && o.mpLight == 1) work_.lum[i] = Calcl(S.a[i]);
+    }
+}
+
+// The draw order k: file order with the depth buffer on, otherwise farthest
+// mean depth first.
+// With several workers the two ranges the first partition leaves are
+// sorted at once: they do not overlap, so the permutation is the same.
+void Renderer::orderPolygons(const FrameOptions& o) {
+    const int32_t p = S.p;
+    for (int32_t i = 1; i <= p; ++i) S.k[i] = i;
+    if (o.zBufferOn || p < 1) return;
+    if (workers() == 1 || p < 256) return QS(1, p);
+    int32_t i, j;
+    partition(1, p, i, j);
+    inParts([&](int part) {
+        if (part == 0 && 1 < j) QS(1, j);
+        if (part == 1 && i < p) QS(i, p);
+    });
+}
+
+void Renderer::fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o) {
     const int32_t slot = S.c[i];
     // A polygon without a valid slot (left by a load that failed part-way)
     // is not filled.
     if (slot < 1 || slot > kMaxSlots) return;
-    const texture& t = S.b[slot];
-    if (S.mpLight == 1) {
-        const double lum = Calcl(S.a[i]);
-        if (S.zBufferOn)
-            DmtlZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t, lum);
+    const texture& tex = S.b[slot];
+    const auto& xy = work_.corners[i];
+    const Quad c{xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7]};
+    if (o.mpLight == 1) {
+        if (o.zBufferOn)
+            depthSweepFillLit(t, c, tex, o.eQuality, S.a[i], work_.lum[i]);
         else
-            Dmtl(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t, lum);
-    } else if (S.pcOn == 1) {
-        if (S.zBufferOn)
-            DmtZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t);
+            sweepFillLit(t, c, tex, o.eQuality, work_.lum[i]);
+    } else if (o.pcOn == 1) {
+        if (o.zBufferOn)
+            depthSweepFill(t, c, tex, o.eQuality, S.a[i]);
         else
-            Dmt(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t);
+            sweepFill(t, c, tex, o.eQuality);
     } else {
-        Dft2(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t);
+        twoTriangleFill(t, e, c, tex);
     }
 }
 
-void Renderer::showall() {
-    S.rott = true;
-    const int32_t p = S.p;
-    for (int32_t i = 1; i <= p; ++i) S.k[i] = i;
-    if (!S.zBufferOn) {
-        for (int32_t i = 1; i <= p; ++i) S.la[i] = md(i);
-        if (p >= 1) QS(1, p);
-    }
-    for (int32_t n = 1; n <= p; ++n) {
+// Every polygon in draw order, clipped to the target's rows. A polygon
+// whose corners lie well away from them cannot write there and is passed
+// over. Outlines follow their polygon's fill.
+void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o) {
+    const auto line = o.lFastt ? fastLine : smoothLine;
+    for (int32_t n = 1; n <= S.p; ++n) {
         const int32_t i = S.k[n];
-        S.rott = true;
-        S.oo = S.a[i];
-        int32_t c[8];
-        bool usable = true;
-        for (int j = 0; j < 4; ++j) usable &= Tr1(S.a[i][j + 1], c[2 * j], c[2 * j + 1]);
-        S.rott = false;
         // A corner without a usable projection (at or beyond the eye's
         // plane, or not finite) leaves the whole polygon undrawn.
-        if (!usable) continue;
-        if (S.gt) fillPolygon(i, c);
-        if (S.gl) {
-            Linia(c[0], c[1], c[2], c[3]);
-            Linia(c[0], c[1], c[4], c[5]);
-            Linia(c[2], c[3], c[6], c[7]);
-            Linia(c[4], c[5], c[6], c[7]);
+        if (!work_.usable[i]) continue;
+        const auto& c = work_.corners[i];
+        if (!reachesRows({c[1], c[3], c[5], c[7]}, t.top, t.bottom)) continue;
+        if (o.gt) fillPolygon(t, e, i, o);
+        if (o.gl) {
+            line(t, c[0], c[1], c[2], c[3], State::gColor);
+            line(t, c[0], c[1], c[4], c[5], State::gColor);
+            line(t, c[2], c[3], c[6], c[7], State::gColor);
+            line(t, c[4], c[5], c[6], c[7], State::gColor);
         }
     }
     // Also without polygons the flag ends clear: the frame is presented
     // next, and a move waiting for the flag must not wait for a thread
     // that waits for the display.
     S.rott = false;
+}
+
+void Renderer::drawBand(int part, const FrameOptions& o) {
+    EdgeTables e{edgeTables_[2 * part].data(), edgeTables_[2 * part + 1].data()};
+    drawPolygons(rowsTarget(bandTop_[part], bandBottom_[part]), e, o);
+}
+
+// The polygon pass on the whole frame, on the calling thread, with the
+// state's edge tables.
+void Renderer::showall() {
+    const FrameOptions o = frameOptions();
+    S.rott = true;
+    for (int part = 0; part < workers(); ++part) projectPart(part, o);
+    if (S.p >= 1) S.rott = false;
+    orderPolygons(o);
+    EdgeTables e{S.L.data(), S.R.data(), S.tmin, S.tmax, S._0};
+    drawPolygons(frameTarget(), e, o);
+    S.tmin = e.tmin;
+    S.tmax = e.tmax;
+    S._0 = e.o;
 }
 
 }  // namespace kv

@@ -5,7 +5,7 @@
 namespace kv {
 
 Trd::Trd(State& s, FrameSink& sink, bool createSuspended)
-    : Renderer(s),
+    : Renderer(s, defaultWorkers()),
       sink_(sink),
       w_(s.mx + 1),
       h_(s.my + 1),

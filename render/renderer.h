@@ -1,8 +1,15 @@
 #pragma once
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "raster/draw_target.h"
+#include "render/frame_parts.h"
 #include "render/state.h"
+#include "render/worker_pool.h"
 
 namespace kv {
 
@@ -11,9 +18,16 @@ class LoadReporter;
 // The drawing half of the render thread: every frame step and scan
 // converter, working on the shared State. The thread class Trd derives from
 // it; tests and benchmarks use it directly to draw without a thread.
+//
+// A renderer made with several workers splits drawFrame's steps and the
+// turn into parts run at once on persistent helper threads (WorkerPool);
+// the frame is split into bands of rows, and every part draws every
+// polygon clipped to its band, so the frame comes out exactly as one
+// worker draws it. The single steps below (ProceedBackGround, showall, ...)
+// always work on the whole frame on the calling thread.
 class Renderer {
 public:
-    explicit Renderer(State& s) : S(s) {}
+    explicit Renderer(State& s, int workers = 1);
 
     // One frame up to the copy into the frame image e of sz pixels:
     // background, depth clear, polygons, anti-aliasing, copy.
@@ -30,6 +44,11 @@ public:
     void clrzbuff(int32_t size);
     void makeMove(uint32_t* e, int32_t sz) const;
     void showall();
+
+    int workers() const { return pool_.size(); }
+    // The whole frame as a fill's target; rows top..bottom of it.
+    DrawTarget frameTarget() const;
+    DrawTarget rowsTarget(int32_t top, int32_t bottom) const;
 
     // Geometry.
     static double arcsincosasm(double x, double y, double xx, double yy);
@@ -89,10 +108,33 @@ protected:
     State& S;
 
 private:
-    void drawPictureBackground(size_t n);  // n: frame pixels, within q
     LoadReporter* rep_ = nullptr;
+    WorkerPool pool_;
+    PolygonWork work_;
+    std::vector<std::vector<XKType>> edgeTables_;  // two per part
+    std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: strips filtered
+    std::vector<double> rowCost_;                      // per row, for splitBands
+    std::vector<int32_t> bandTop_, bandBottom_;        // per part: the rows it draws
+
+    void splitBands();
+    BackgroundPlan planBackground();
+    TRawImage pictureForFrame(int32_t placement);
+    void drawBackground(const BackgroundPlan& plan, const FrameRows& rows);
+    void drawPicture(int32_t placement, const TRawImage& img, const FrameRows& rows);
     void QS(int32_t l, int32_t r);
-    void fillPolygon(int32_t i, const int32_t (&xy)[8]);
+    void partition(int32_t l, int32_t r, int32_t& i, int32_t& j);
+    FrameOptions frameOptions() const;
+    void projectPart(int part, const FrameOptions& o);
+    void orderPolygons(const FrameOptions& o);
+    void drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o);
+    void drawBand(int part, const FrameOptions& o);
+    void fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o);
+    void filterPart(int part, uint32_t* e, int32_t sz);
+    void copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) const;
+    void copyBand(int part, uint32_t* e, int32_t sz) const;
+    FrameRows partRows(int part, size_t n) const;
+    template <class Job>
+    void inParts(Job job) { pool_.run(job); }
 };
 
 }  // namespace kv

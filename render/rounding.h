@@ -8,6 +8,15 @@ namespace kv {
 // floating-point rounding mode, which the program never changes).
 inline double roundEven(double v) { return std::nearbyint(v); }
 
+// roundEven without a library call, for the fills' per-line steps: adding
+// and taking away 1.5 * 2^52 leaves a value below 2^51 rounded to a whole
+// number, ties to even (a zero may lose its sign, which no caller keeps).
+inline double roundEvenQuick(double v) {
+    constexpr double kShift = 6755399441055744.0;
+    if (std::fabs(v) < 2251799813685248.0) return (v + kShift) - kShift;
+    return std::nearbyint(v);
+}
+
 // True when v rounds to a value that fits a 32-bit signed integer.
 inline bool fitsInt32(double v) {
     return std::isfinite(v) && v > -2147483648.5 && v < 2147483647.5;

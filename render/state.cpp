@@ -17,8 +17,7 @@ State::State()
       la(kMaxPolys + 1, 0.0),
       L(kEdgeRows),
       R(kEdgeRows) {
-    for (auto& t : b)
-        for (auto& col : t) col.fill(0);
+    for (auto& t : b) t.fill(0);
     buildLaR(LaR);
 }
 

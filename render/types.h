@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "render/texture.h"
+
 namespace kv {
 
 // One vertex in world units: eye at the origin looking along +z,
@@ -21,15 +23,10 @@ struct poly {
 
 constexpr int kMaxPolys = 10000;
 constexpr int kMaxSlots = 10;
-constexpr int kTexSize = 256;
 constexpr int kMaxW = 1024;
 constexpr int kMaxH = 768;
 constexpr int kFramePixels = kMaxW * kMaxH;  // 786432
 constexpr int kEdgeRows = 2001;              // rows 0..2000 of the edge tables
-
-// One 256 x 256 texture, indexed [u][v]: u across the image from the left,
-// v down the image from the top. Pixels are 0x00RRGGBB.
-using texture = std::array<std::array<uint32_t, kTexSize>, kTexSize>;
 
 // One scan-edge sample of the triangle fill: column v, texture coordinates x, y.
 struct XKType {

@@ -104,7 +104,7 @@ void readGroup(State& st, const std::string& s, SceneText& text, SceneHost& host
     texture& slot = st.b[st.u];
     if (fn.rfind("//", 0) == 0) {
         const uint32_t colour = parseColour(fn.substr(2), host);
-        for (auto& column : slot) column.fill(colour);
+        slot.fill(colour);
     } else {
         host.loadtexture(slot, fn);
     }

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build python3
   qt6-base-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils time
   clang libclang-rt-14-dev llvm
 )
 

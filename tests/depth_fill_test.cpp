@@ -25,7 +25,7 @@ struct DepthFill : test::FillFixture {
 
 std::unique_ptr<texture> flat(uint32_t colour) {
     auto t = std::make_unique<texture>();
-    for (auto& col : *t) col.fill(colour);
+    t->fill(colour);
     return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "render/move_world.h"
 #include "test_support.h"
@@ -66,6 +67,51 @@ TEST_F(Turn, SmallAnglesAndThePivotItselfStayPut) {
     EXPECT_EQ(v.y, 3);
     EXPECT_EQ(v.z, 4);
     EXPECT_FALSE(s->rott);
+}
+
+// The turn as the angle about the pivot: atan2 of the offsets, plus r, back
+// through sine and cosine at the same distance.
+void turnByAngle(double& u, double& v, double cu, double cv, double r) {
+    const double d = std::sqrt((u - cu) * (u - cu) + (v - cv) * (v - cv));
+    const double alpha = Renderer::arcsincosasm(u, v, cu, cv) + r;
+    u = cu + d * std::sin(alpha);
+    v = cv + d * std::cos(alpha);
+}
+
+double ulp(double x) {
+    x = std::fabs(x);
+    return std::nextafter(x, INFINITY) - x;
+}
+
+// Every plane's turn agrees with the angle form within a few units in the
+// last place of the coordinates involved, over spread-out points, pivots
+// and angles (the frame loop's small ones and large ones). The angle form
+// itself rounds the angle once more, which alone costs up to about four.
+TEST_F(Turn, AgreesWithTheAngleFormWithinAFewUlps) {
+    std::mt19937_64 rng(10);
+    std::uniform_real_distribution<double> coord(-500, 500), angle(-4, 4);
+    const double angles[] = {-0.01, 0.0105, 0.5, -3.1, 0.00011};
+    for (int n = 0; n < 2000; ++n) {
+        s->cx = coord(rng) * 0.01;
+        s->cy = coord(rng);
+        s->cz = 20 + coord(rng);
+        const coord3d start{coord(rng), coord(rng) * 0.001, coord(rng)};
+        const double t = n < 5 ? angles[n] : angle(rng);
+        struct Plane { double rx, ry, rz; double coord3d::*u, coord3d::*w; double cu, cw; };
+        const Plane planes[] = {{t, 0, 0, &coord3d::x, &coord3d::y, s->cx, s->cy},
+                                {0, t, 0, &coord3d::z, &coord3d::y, s->cz, s->cy},
+                                {0, 0, t, &coord3d::z, &coord3d::x, s->cz, s->cx}};
+        for (const Plane& pl : planes) {
+            v = start;
+            r.Rotate(pl.rx, pl.ry, pl.rz);
+            coord3d want = start;
+            turnByAngle(want.*pl.u, want.*pl.w, pl.cu, pl.cw, t);
+            const double d = std::hypot(start.*pl.u - pl.cu, start.*pl.w - pl.cw);
+            const double tolU = 8 * ulp(std::fabs(pl.cu) + d), tolW = 8 * ulp(std::fabs(pl.cw) + d);
+            ASSERT_NEAR(v.*pl.u, want.*pl.u, tolU) << n;
+            ASSERT_NEAR(v.*pl.w, want.*pl.w, tolW) << n;
+        }
+    }
 }
 
 TEST_F(Turn, MoveWorldWithoutPolygonsMovesOnlyThePivot) {

@@ -33,8 +33,8 @@ struct Options {
 void buildScene(State& s) {
     s.p = 2;
     s.c[1] = 1, s.c[2] = 2;
-    for (auto& col : s.b[1]) col.fill(kNear);
-    for (auto& col : s.b[2]) col.fill(kFar);
+    s.b[1].fill(kNear);
+    s.b[2].fill(kFar);
     const auto square = [](poly& pl, double x0, double y0, double side, double z0, double dz) {
         pl[1] = {x0, y0, z0};
         pl[2] = {x0 + side, y0, z0 + dz};

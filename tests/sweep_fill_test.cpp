@@ -31,7 +31,7 @@ TEST_F(SweepFill, RejectionAndOffFrameSweeps) {
 
 TEST_F(SweepFill, LitVariantScalesChannelsWithTiesToEven) {
     texture& one = *t;
-    for (auto& col : one) col.fill(0x00FF8001);
+    one.fill(0x00FF8001);
     r.Dmtl(5, 5, 5, 5, 5, 5, 5, 5, one, 0.5);
     EXPECT_EQ(pixel(*s, 5, 5), 0x00804000u);
     r.Dmtl(6, 6, 6, 6, 6, 6, 6, 6, one, 1.0);

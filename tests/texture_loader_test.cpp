@@ -31,7 +31,7 @@ uint32_t pixelNumber(size_t k) { return static_cast<uint32_t>(k * 7 % 0xFFFFFF);
 
 std::unique_ptr<texture> filled(uint32_t v) {
     auto t = std::make_unique<texture>();
-    for (auto& col : *t) col.fill(v);
+    t->fill(v);
     return t;
 }
 

@@ -42,7 +42,7 @@ bool prepare(const CliOptions& o, State& s, std::ostream& err) {
 int runRender(const CliOptions& o, std::ostream& out, std::ostream& err) {
     auto s = std::make_unique<State>();
     if (!prepare(o, *s, err)) return 1;
-    Renderer r(*s);
+    Renderer r(*s, defaultWorkers());
     const int w = s->mx + 1, h = s->my + 1;
     std::vector<uint32_t> image(static_cast<size_t>(w) * h);
     for (int f = 1; f <= o.frames; ++f) {

@@ -1,0 +1,48 @@
+#include <algorithm>
+
+#include "render/renderer.h"
+
+namespace kv {
+
+// Splits the frame's rows into one band per part with about the same
+// drawing work in each, judged from the projected corners: every polygon
+// costs a fixed amount plus the area of its bounding box on the frame,
+// spread evenly over the frame rows the box covers. Where the bands lie
+// changes only who draws a pixel, never what is drawn there.
+void Renderer::splitBands() {
+    const int32_t my = S.my, mx = S.mx, parts = workers();
+    std::fill(rowCost_.begin(), rowCost_.begin() + my + 2, 0.0);
+    for (int32_t i = 1; i <= S.p; ++i) {
+        if (!work_.usable[i]) continue;
+        const auto& c = work_.corners[i];
+        const auto [y0, y1] = std::minmax({c[1], c[3], c[5], c[7]});
+        const auto [x0, x1] = std::minmax({c[0], c[2], c[4], c[6]});
+        if (y1 < 0 || y0 > my) continue;
+        const int32_t top = std::max(y0, 0), bottom = std::min<int32_t>(y1, my);
+        const double w = std::clamp(x1, 0, mx) - std::clamp(x0, 0, mx) + 1.0;
+        const double rows = bottom - top + 1.0;
+        const double perRow = (16.0 + w * rows) / rows;
+        rowCost_[top] += perRow;
+        rowCost_[bottom + 1] -= perRow;
+    }
+    double total = 0, running = 0;
+    for (int32_t y = 0; y <= my; ++y) total += (running += rowCost_[y]);
+    int32_t y = 0;
+    double done = 0;
+    running = 0;
+    for (int part = 0; part < parts; ++part) {
+        bandTop_[part] = y;
+        const double goal = total * (part + 1) / parts;
+        while (y <= my && (part == parts - 1 || done < goal)) done += (running += rowCost_[y++]);
+        bandBottom_[part] = y - 1;
+    }
+}
+
+DrawTarget Renderer::rowsTarget(int32_t top, int32_t bottom) const {
+    DrawTarget t = frameTarget();
+    t.top = top;
+    t.bottom = bottom;
+    return t;
+}
+
+}  // namespace kv

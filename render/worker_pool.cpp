@@ -1,0 +1,77 @@
+#include "render/worker_pool.h"
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+// Frame steps follow each other within microseconds, so a waiting side
+// first watches the counter for a short while (a few tens of microseconds)
+// before it sleeps on it, which saves a sleep and a wake-up per step.
+constexpr int kSpins = 200;
+
+inline void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Waits until a's value differs from old, answering the new value.
+template <class T>
+T waitChange(const std::atomic<T>& a, T old) {
+    for (int i = 0; i < kSpins; ++i) {
+        const T now = a.load(std::memory_order_acquire);
+        if (now != old) return now;
+        pause();
+    }
+    a.wait(old, std::memory_order_acquire);
+    return a.load(std::memory_order_acquire);
+}
+
+}  // namespace
+
+WorkerPool::WorkerPool(int parts) : parts_(std::max(parts, 1)) {
+    helpers_.reserve(static_cast<size_t>(parts_ - 1));
+    for (int part = 1; part < parts_; ++part) helpers_.emplace_back([this, part] { helper(part); });
+}
+
+WorkerPool::~WorkerPool() {
+    if (helpers_.empty()) return;
+    ending_ = true;  // published by the release of the generation's step
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
+    for (auto& t : helpers_) t.join();
+}
+
+void WorkerPool::dispatch(void* job, Call call) {
+    job_ = job;
+    call_ = call;
+    pending_.store(parts_ - 1, std::memory_order_relaxed);
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
+    call(job, 0);
+    for (int32_t left = pending_.load(std::memory_order_acquire); left != 0;)
+        left = waitChange(pending_, left);
+}
+
+void WorkerPool::helper(int part) {
+    uint32_t seen = 0;
+    for (;;) {
+        seen = waitChange(generation_, seen);
+        if (ending_) return;
+        call_(job_, part);
+        if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) pending_.notify_one();
+    }
+}
+
+void waitAtLeast(const std::atomic<int32_t>& a, int32_t n) {
+    for (int32_t now = a.load(std::memory_order_acquire); now < n;) now = waitChange(a, now);
+}
+
+int defaultWorkers() {
+    const unsigned n = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(n, 1u, 8u));
+}
+
+}  // namespace kv

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "render/texture.h"
+
+namespace kv {
+namespace {
+
+// [u][v] names the texel u across and v down the image, whatever the
+// storage: the fills' row(v) and at(u, v) reach the same texel, and a
+// column handle's fill touches that column only.
+TEST(Texture, IndexedAcrossThenDown) {
+    auto t = std::make_unique<texture>();
+    (*t)[3][7] = 0x123456;
+    (*t)[7][3] = 0x654321;
+    EXPECT_EQ(t->at(3, 7), 0x123456u);
+    EXPECT_EQ(t->row(7)[3], 0x123456u);
+    EXPECT_EQ(t->row(3)[7], 0x654321u);
+    (*t)[255].fill(0xABCDEF);
+    EXPECT_EQ(t->at(255, 0), 0xABCDEFu);
+    EXPECT_EQ(t->at(255, 255), 0xABCDEFu);
+    EXPECT_EQ(t->at(254, 255), 0u);
+    EXPECT_EQ(t->row(0)[254], 0u);
+    const texture& ct = *t;
+    EXPECT_EQ(ct[7][3], 0x654321u);
+}
+
+}  // namespace
+}  // namespace kv
