@@ -49,8 +49,11 @@ void Renderer::drawFrame(uint32_t* e, int32_t sz) {
         projectPart(part, o);
         if (oneRound) copyBand(part, e, sz);
     });
+    // Clear also without polygons: the frame is presented next, and a move
+    // on the UI side waits for the flag, so it must not stay set while the
+    // render thread waits for the display.
+    S.rott = false;
     if (oneRound) return;
-    if (S.p >= 1) S.rott = false;
     orderPolygons(o);
     splitBands();
     inParts([&](int part) {

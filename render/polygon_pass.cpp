@@ -113,10 +113,6 @@ void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptio
             line(t, c[4], c[5], c[6], c[7], State::gColor);
         }
     }
-    // Also without polygons the flag ends clear: the frame is presented
-    // next, and a move waiting for the flag must not wait for a thread
-    // that waits for the display.
-    S.rott = false;
 }
 
 void Renderer::drawBand(int part, const FrameOptions& o) {
@@ -130,7 +126,7 @@ void Renderer::showall() {
     const FrameOptions o = frameOptions();
     S.rott = true;
     for (int part = 0; part < workers(); ++part) projectPart(part, o);
-    if (S.p >= 1) S.rott = false;
+    S.rott = false;
     orderPolygons(o);
     EdgeTables e{S.L.data(), S.R.data(), S.tmin, S.tmax, S._0};
     drawPolygons(frameTarget(), e, o);
