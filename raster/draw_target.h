@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "render/types.h"
@@ -18,6 +19,12 @@ struct DrawTarget {
     uint32_t mv;
     int32_t mx, my;
     int32_t top, bottom;
+    // Raised when the frame in progress is to be abandoned (the render
+    // thread is asked to hold or to end); fills look at it every few
+    // thousand samples. None for a frame that is always finished.
+    const std::atomic<bool>* stop = nullptr;
+
+    bool stopping() const { return stop && stop->load(std::memory_order_relaxed); }
 
     // A band may be empty (bottom below top, bottom even -1).
     bool holds(uint32_t x, uint32_t y) const {

@@ -68,7 +68,15 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
     const int64_t yLo = int64_t{S.top} * 65536, yHi = int64_t{S.bottom} * 65536 + 65535;
     const uint32_t mv = S.mv;
     shader.startPolygon(vs);
+    // Samples since the last look at the stop request: a polygon may need
+    // billions of them, and a frame is abandoned within a few thousand.
+    int64_t sinceLook = 0;
+    constexpr int64_t kLookEvery = 4096;
     for (int32_t line = 0; line < vs; ++line) {
+        if ((sinceLook += 16) >= kLookEvery) {
+            sinceLook = 0;
+            if (S.stopping()) return;
+        }
         const int64_t lx = toFixed(c.x1) + line * lxs, ly = toFixed(c.y1) + line * lys;
         const int64_t rx = toFixed(c.x2) + line * rxs, ry = toFixed(c.y2) + line * rys;
         const int64_t span = std::max(std::llabs(lx - rx) >> 16, std::llabs(ly - ry) >> 16);
@@ -83,6 +91,7 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
 
         int64_t kmin = 0, kmax = hs - 1;
         clipLine(lx, xs, ly, ys, 0, xHi, yLo, yHi, kmin, kmax);
+        if (kmin <= kmax) sinceLook += kmax - kmin;
         shader.startLine(hs, kmin <= kmax ? kmin : hs);
         for (int64_t k = kmin; k <= kmax; ++k) {
             const uint32_t ui = static_cast<uint32_t>(std::min<int64_t>((k * us) >> 16, 255));

@@ -14,7 +14,7 @@ Renderer::Renderer(State& s, int workers)
       bandBottom_(static_cast<size_t>(pool_.size())) {}
 
 DrawTarget Renderer::frameTarget() const {
-    return {S.q.data(), S.ZB.data(), S.mv, S.mx, S.my, 0, S.my};
+    return {S.q.data(), S.ZB.data(), S.mv, S.mx, S.my, 0, S.my, stop_};
 }
 
 FrameRows Renderer::partRows(int part, size_t n) const {
@@ -32,7 +32,7 @@ FrameRows Renderer::partRows(int part, size_t n) const {
 // The draw order and the bands of the polygon round are settled between
 // the first two.
 // A frame without polygons and without the filter needs one round only.
-void Renderer::drawFrame(uint32_t* e, int32_t sz) {
+bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
     const FrameOptions o = frameOptions();
     const size_t n = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.q.size());
     const size_t zn = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.ZB.size());
@@ -53,16 +53,20 @@ void Renderer::drawFrame(uint32_t* e, int32_t sz) {
     // on the UI side waits for the flag, so it must not stay set while the
     // render thread waits for the display.
     S.rott = false;
-    if (oneRound) return;
+    if (oneRound) return true;
     orderPolygons(o);
     splitBands();
     inParts([&](int part) {
         drawBand(part, o);  // the band splitBands gave the part, which it then copies
         if (!o.fsaa) copyRows(e, sz, bandTop_[part], bandBottom_[part]);
     });
-    if (!o.fsaa) return;
+    // An abandoned frame is not finished: the filter's wave of strips
+    // would only pass it on.
+    if (stop_ && stop_->load(std::memory_order_relaxed)) return false;
+    if (!o.fsaa) return true;
     for (int part = 0; part < workers(); ++part) filtered_[part].store(0, std::memory_order_relaxed);
     inParts([&](int part) { filterPart(part, e, sz); });
+    return true;
 }
 
 void Renderer::copyBand(int part, uint32_t* e, int32_t sz) const {

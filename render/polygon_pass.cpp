@@ -99,6 +99,7 @@ void Renderer::fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const 
 void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o) {
     const auto line = o.lFastt ? fastLine : smoothLine;
     for (int32_t n = 1; n <= S.p; ++n) {
+        if (t.stopping()) return;
         const int32_t i = S.k[n];
         // A corner without a usable projection (at or beyond the eye's
         // plane, or not finite) leaves the whole polygon undrawn.

@@ -10,6 +10,7 @@ Trd::Trd(State& s, FrameSink& sink, bool createSuspended)
       w_(s.mx + 1),
       h_(s.my + 1),
       suspendCount_(createSuspended ? 1 : 0) {
+    setStopFlag(&stopFrame_);
     th_ = std::thread([this] { execute(); });
 }
 
@@ -21,6 +22,7 @@ Trd::~Trd() {
 void Trd::suspend() {
     std::unique_lock<std::mutex> lk(m_);
     ++suspendCount_;
+    stopFrame_ = true;
     cv_.notify_all();
     cv_.wait(lk, [this] { return parked_ || ended_; });
 }
@@ -34,6 +36,7 @@ void Trd::resume() {
 void Trd::terminate() {
     std::lock_guard<std::mutex> lk(m_);
     terminateRequested_ = true;
+    stopFrame_ = true;
     cv_.notify_all();
 }
 
@@ -83,6 +86,7 @@ bool Trd::park() {
         cv_.notify_all();
         return false;
     }
+    stopFrame_ = false;  // running again: the next frame is drawn whole
     return true;
 }
 
@@ -95,12 +99,15 @@ void Trd::execute() {
     S.itim = timeOfDay();
     double clk0 = gtl();
     for (;;) {
-        drawFrame(D_.data(), sz);
-        sink_.present(*this, D_.data(), w_, h_);
-        const double clk = gtl();
-        autoRotate(clk - clk0);
-        clk0 = gtl();
-        S.br = S.br + 1;
+        // A frame abandoned on a hold or end request is never shown; after
+        // a hold the loop draws it again from the start.
+        if (drawFrame(D_.data(), sz)) {
+            sink_.present(*this, D_.data(), w_, h_);
+            const double clk = gtl();
+            autoRotate(clk - clk0);
+            clk0 = gtl();
+            S.br = S.br + 1;
+        }
         if (!park()) return;
     }
 }

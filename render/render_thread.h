@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -20,7 +21,10 @@ namespace kv {
 // lowers the count; the thread runs while it is 0. A thread created
 // suspended runs nothing, not even its start steps, until resumed.
 // terminate() asks the thread to end and wakes it if it is parked, so it
-// ends without drawing another frame; join() waits for the end.
+// ends without drawing another frame; join() waits for the end. Both a
+// hold and an end request make the frame in progress end early (within a
+// few thousand samples) without being shown, so neither waits for a long
+// frame; a held thread draws that frame again from the start.
 class Trd : public Renderer {
 public:
     Trd(State& s, FrameSink& sink, bool createSuspended);
@@ -60,6 +64,8 @@ private:
     bool terminateRequested_ = false;
     bool parked_ = false;
     bool ended_ = false;
+    // Raised with every hold or end request, so a long frame is abandoned.
+    std::atomic<bool> stopFrame_{false};
     std::thread th_;
 };
 

@@ -30,8 +30,12 @@ public:
     explicit Renderer(State& s, int workers = 1);
 
     // One frame up to the copy into the frame image e of sz pixels:
-    // background, depth clear, polygons, anti-aliasing, copy.
-    void drawFrame(uint32_t* e, int32_t sz);
+    // background, depth clear, polygons, anti-aliasing, copy. Answers false
+    // when the frame was abandoned on the stop request (see setStopFlag).
+    bool drawFrame(uint32_t* e, int32_t sz);
+    // A flag that, once raised, makes the frame in progress end early
+    // (between polygons, and every few thousand samples inside a fill).
+    void setStopFlag(const std::atomic<bool>* stop) { stop_ = stop; }
     // Where the stretched background's resample reports its progress
     // (nowhere by default); the reporter must be safe on this thread.
     void setLoadReporter(LoadReporter* rep) { rep_ = rep; }
@@ -109,6 +113,7 @@ protected:
 
 private:
     LoadReporter* rep_ = nullptr;
+    const std::atomic<bool>* stop_ = nullptr;
     WorkerPool pool_;
     PolygonWork work_;
     std::vector<std::vector<XKType>> edgeTables_;  // two per part

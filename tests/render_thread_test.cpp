@@ -202,3 +202,75 @@ TEST_F(RenderThread, FrameLoopTurnsByElapsedTime) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// Ten polygons whose corners all lie on one screen row, far out to both
+// sides: on a 640 x 480 frame at High quality the sweep walks hundreds of
+// millions of samples for each, seconds a frame.
+void slowScene(State& s) {
+    layoutFrame(s, 640);
+    s.p = 10;
+    s.u = 1;
+    s.eQuality = 3.0;
+    for (int32_t i = 1; i <= s.p; ++i) {
+        s.c[i] = 1;
+        s.a[i][1] = {-80, 0, 1};
+        s.a[i][2] = {80, 0, 1};
+        s.a[i][3] = {80, 0, 1};
+        s.a[i][4] = {-80, 0, 1};
+    }
+    s.cz = 1;
+}
+
+double secondsFor(const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Holding or ending the render thread never waits for a long frame: the
+// frame is abandoned, never shown, and drawn again from the start after
+// the hold. The bound only catches a thread that finishes its frame first
+// (seconds in an optimised build, far more with sanitizers).
+TEST_F(RenderThread, HoldAndEndAbandonALongFrame) {
+    slowScene(*s);
+    {
+        Trd th(*s, sink, false);
+        std::this_thread::sleep_for(200ms);  // well into the first frame
+        EXPECT_LT(secondsFor([&] { th.suspend(); }), 1.0);
+        EXPECT_EQ(sink.frames(), 0) << "an abandoned frame was shown";
+        th.resume();
+        std::this_thread::sleep_for(100ms);
+        EXPECT_LT(secondsFor([&] {
+                      th.terminate();
+                      th.join();
+                  }),
+                  1.0);
+        EXPECT_EQ(sink.frames(), 0);
+    }
+}
+
+// Without a stop request the same kind of frame is drawn whole: the
+// abandoning costs nothing to frames that are let finish.
+TEST_F(RenderThread, FramesWithoutAStopRequestAreDrawnWhole) {
+    const auto image = [](State& st, bool raise) {
+        std::atomic<bool> stop{raise};
+        Renderer r(st);
+        r.setStopFlag(&stop);
+        std::vector<uint32_t> e(static_cast<size_t>(st.mv) * (st.my + 1));
+        const bool finished = r.drawFrame(e.data(), static_cast<int32_t>(e.size()));
+        return std::make_pair(finished, e);
+    };
+    const auto [done, whole] = image(*s, false);
+    EXPECT_TRUE(done);
+    Renderer plain(*s);
+    std::vector<uint32_t> e(whole.size());
+    EXPECT_TRUE(plain.drawFrame(e.data(), static_cast<int32_t>(e.size())));
+    EXPECT_EQ(e, whole);
+    EXPECT_FALSE(image(*s, true).first);
+}
+
+}  // namespace
+}  // namespace kv

@@ -73,7 +73,7 @@ private:
 using ThreadChurn = Viewer;
 
 // Thousands of user actions in random order while the render thread draws:
-// resizes, SPACE, moves, scene opens (good and failing ones), option and
+// resizes, SPACE, moves, scene opens (good, failing and slow ones), option and
 // quality switches, background changes and screenshots. Nothing races,
 // nothing deadlocks, every action returns within its bound, frames keep
 // coming, and no thread is left behind.
@@ -85,6 +85,11 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
         MainWindow& w = start();
         const QString good = QString::fromStdString(scene("good.3ds", test::squaresScene()));
         const QString bad = QString::fromStdString(scene("bad.3ds", "0 0 0\r\n//1 2 3 (1)\r\n1 2 x\r\n"));
+        // Polygons with every corner on one screen row far out to both
+        // sides: seconds a frame, minutes with sanitizers.
+        std::string slowText = "0 0 0\r\n//200 100 50 (10)\r\n";
+        for (int i = 0; i < 10; ++i) slowText += "-80 0 -19 80 0 -19 80 0 -19 -80 0 -19\r\n";
+        const QString slow = QString::fromStdString(scene("slow.3ds", slowText));
         QImage pic(3, 2, QImage::Format_RGB888);
         pic.fill(qRgb(9, 200, 30));
         ASSERT_TRUE(pic.save(QString::fromStdString(dir_->path("pic.bmp")), "BMP"));
@@ -107,7 +112,10 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
                 now_ += 1;
                 QTest::keyClick(&w, static_cast<Qt::Key>(keys[pick(8)]));
             },
-            [&] { w.openFile(pick(4) == 0 ? bad : good, pick(2) == 0); },
+            [&] {
+                const int which = pick(6);
+                w.openFile(which == 0 ? bad : which == 1 ? slow : good, pick(2) == 0);
+            },
             [&] { options[pick(7)]->trigger(); },
             [&] {
                 QRadioButton* choices[] = {form6_->RadioButton1, form6_->RadioButton2, form6_->RadioButton3,
@@ -131,12 +139,13 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
             slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             dog.tick();
         }
-        if (w.state().ssp) w.Button1Click();
+        const long duringChurn = w.DXDraw1->framesShown() - framesBefore;
+        w.openFile(good, true);  // a scene that draws many frames a second
         EXPECT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() > framesBefore + 50; }));
         // A bound that only a hang breaks: sanitizer builds run many times slower.
         EXPECT_LT(slowest, 5.0);
-        std::printf("churn: %d operations, slowest %.3f s, %ld frames shown\n", kOps, slowest,
-                    w.DXDraw1->framesShown());
+        std::printf("churn: %d operations, slowest %.3f s, %ld frames shown during them\n", kOps, slowest,
+                    duringChurn);
         w.close();
         EXPECT_TRUE(w.renderEnded(std::chrono::milliseconds(2000)));
         w_.reset();
