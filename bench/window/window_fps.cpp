@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,10 +29,12 @@ int main(int argc, char** argv) {
     w.resize(width + 2, height + 2 + w.menuBar()->height());
     while (w.state().mx + 1 != width) QApplication::processEvents(QEventLoop::AllEvents, 10);
     if (!w.openFile(argv[1], true)) return 1;
+    // The event loop sleeps between events, as in the real program.
     QElapsedTimer t;
     t.start();
     const long first = w.DXDraw1->framesShown();
-    while (t.elapsed() < seconds * 1000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &app, &QCoreApplication::quit);
+    app.exec();
     const long frames = w.DXDraw1->framesShown() - first;
     std::printf("%dx%d: %ld frames in %.2f s, %.1f frames per second\n", w.state().mx + 1, w.state().my + 1,
                 frames, t.elapsed() / 1000.0, frames * 1000.0 / t.elapsed());
