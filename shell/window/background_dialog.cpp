@@ -71,7 +71,6 @@ void BackgroundDialog::showEvent(QShowEvent* e) {
 }
 
 void BackgroundDialog::doinit() {
-    nu_ = false;
     CB->setCurrentIndex(std::clamp<int32_t>(s_.opDType, 0, 2));
     Shape1->setColour(swapcolor(s_.opSolid));
     Shape2->setColour(swapcolor(s_.opGrad1));
@@ -119,7 +118,6 @@ void BackgroundDialog::RadioButton4Click() {
         const size_t n = static_cast<size_t>(img.MX) * static_cast<size_t>(img.MY);
         for (size_t i = 0; i < n; ++i) img.P[i] = swapcolor(img.P[i]);
         ex_ = std::move(img);
-        nu_ = true;
     }
     uncheck();
     CB->setEnabled(true);

@@ -64,8 +64,10 @@ private:
     State& s_;
     LoadReporter& rep_;
     Choosers choosers_;
+    // The pending picture. Its pixel block is shared with the applied
+    // background after Apply and is released by whichever lets go last, so
+    // a new load needs no bookkeeping of which block it may free.
     TRawImage ex_;
-    bool nu_ = false;
 };
 
 }  // namespace kv

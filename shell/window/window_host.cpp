@@ -28,18 +28,11 @@ bool WindowHost::checked(MenuOption o) { return optionItem(w_.menu(), o)->isChec
 
 void WindowHost::click(MenuOption o) { optionItem(w_.menu(), o)->trigger(); }
 
+// The texture loader shows the window and hides it again, also when the
+// load ends with an error.
 void WindowHost::loadtexture(texture& slot, const std::string& fn) {
     LoadingWindow* form2 = w_.forms().Form2;
-    if (form2) {
-        // The window goes away also when the load ends with an error.
-        struct Hide {
-            LoadingWindow* w;
-            ~Hide() { w->hide(); }
-        } hide{form2};
-        kv::loadtexture(slot, fn, *form2);
-    } else {
-        kv::loadtexture(slot, fn, silentReporter());
-    }
+    kv::loadtexture(slot, fn, form2 ? static_cast<LoadReporter&>(*form2) : silentReporter());
 }
 
 void WindowHost::writ(const std::string& text) { w_.writ(text); }
