@@ -11,42 +11,42 @@ namespace kv {
 // The options one frame is drawn with, read once when it starts, so every
 // part of a frame split among workers draws with the same ones.
 struct FrameOptions {
-  bool gt, gl, lFastt, zBufferOn, fsaa;
-  int32_t mpLight, pcOn;
-  double eQuality;
+    bool gt, gl, lFastt, zBufferOn, fsaa;
+    int32_t mpLight, pcOn;
+    double eQuality;
 };
 
 // Rows top..bottom of the frame and, for the whole-frame block steps, the
 // pixel range [begin, end) of q that goes with them (the last part's range
 // runs on to the step's pixel count).
 struct FrameRows {
-  int32_t top, bottom;
-  size_t begin, end;
+    int32_t top, bottom;
+    size_t begin, end;
 };
 
 // The background settings one frame is drawn with.
 struct BackgroundPlan {
-  int32_t method;
-  uint32_t solid, top, bottom;
-  int32_t placement;
-  TRawImage image;
+    int32_t method;
+    uint32_t solid, top, bottom;
+    int32_t placement;
+    TRawImage image;
 };
 
 // A polygon's mean depth beside its number, as the depth sort moves them.
 struct DepthKey {
-  double depth;
-  int32_t i;
+    double depth;
+    int32_t i;
 };
 
 // Per polygon, what projection leaves for the drawing parts: the projected
 // corners x1, y1 .. x4, y4, whether all four have a usable projection, and
 // the brightness of lit polygons; and the depth sort's working order.
 struct PolygonWork {
-  std::vector<std::array<int32_t, 8>> corners =
-      std::vector<std::array<int32_t, 8>>(kMaxPolys + 1);
-  std::vector<uint8_t> usable = std::vector<uint8_t>(kMaxPolys + 1);
-  std::vector<double> lum = std::vector<double>(kMaxPolys + 1);
-  std::vector<DepthKey> order = std::vector<DepthKey>(kMaxPolys + 1);
+    std::vector<std::array<int32_t, 8>> corners =
+        std::vector<std::array<int32_t, 8>>(kMaxPolys + 1);
+    std::vector<uint8_t> usable = std::vector<uint8_t>(kMaxPolys + 1);
+    std::vector<double> lum = std::vector<double>(kMaxPolys + 1);
+    std::vector<DepthKey> order = std::vector<DepthKey>(kMaxPolys + 1);
 };
 
-} // namespace kv
+}  // namespace kv

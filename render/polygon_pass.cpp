@@ -11,159 +11,137 @@ namespace kv {
 // mean depth of the middle entry's polygon: afterwards l..j and i..r are
 // left to sort. The order holds each polygon's depth beside its number, so
 // the scans read one array from both ends.
-void Renderer::partition(int32_t l, int32_t r, int32_t &i, int32_t &j) {
-  DepthKey *const o = work_.order.data();
-  i = l;
-  j = r;
-  const double x = o[(l + r) / 2].depth;
-  do {
-    while (o[i].depth > x)
-      ++i;
-    while (x > o[j].depth)
-      --j;
-    if (i <= j) {
-      std::swap(o[i], o[j]);
-      ++i;
-      --j;
-    }
-  } while (i <= j);
+void Renderer::partition(int32_t l, int32_t r, int32_t& i, int32_t& j) {
+    DepthKey* const o = work_.order.data();
+    i = l;
+    j = r;
+    const double x = o[(l + r) / 2].depth;
+    do {
+        while (o[i].depth > x) ++i;
+        while (x > o[j].depth) --j;
+        if (i <= j) {
+            std::swap(o[i], o[j]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
 }
 
 // Sorts entries l..r of the working order by mean depth, largest
 // (farthest) first.
 void Renderer::QS(int32_t l, int32_t r) {
-  int32_t i, j;
-  partition(l, r, i, j);
-  if (l < j)
-    QS(l, j);
-  if (i < r)
-    QS(i, r);
+    int32_t i, j;
+    partition(l, r, i, j);
+    if (l < j) QS(l, j);
+    if (i < r) QS(i, r);
 }
 
 FrameOptions Renderer::frameOptions() const {
-  return {S.gt,          S.gl,      S.lFastt, S.zBufferOn,
-          S.fsaaChecked, S.mpLight, S.pcOn,   S.eQuality};
+    return {S.gt, S.gl, S.lFastt, S.zBufferOn, S.fsaaChecked, S.mpLight, S.pcOn, S.eQuality};
 }
 
 // Projects part's share of the polygons; with the depth buffer off also
 // their mean depths, and with lit fills their brightness.
-void Renderer::projectPart(int part, const FrameOptions &o) {
-  const int64_t p = S.p, parts = workers();
-  const auto first = static_cast<int32_t>(p * part / parts + 1);
-  const auto last = static_cast<int32_t>(p * (part + 1) / parts);
-  for (int32_t i = first; i <= last; ++i) {
-    auto &c = work_.corners[i];
-    bool usable = true;
-    for (int j = 0; j < 4; ++j)
-      usable &= Tr1(S.a[i][j + 1], c[2 * j], c[2 * j + 1]);
-    work_.usable[i] = usable;
-    if (!o.zBufferOn)
-      S.la[i] = md(i);
-    if (o.gt && o.mpLight == 1)
-      work_.lum[i] = Calcl(S.a[i]);
-  }
+void Renderer::projectPart(int part, const FrameOptions& o) {
+    const int64_t p = S.p, parts = workers();
+    const auto first = static_cast<int32_t>(p * part / parts + 1);
+    const auto last = static_cast<int32_t>(p * (part + 1) / parts);
+    for (int32_t i = first; i <= last; ++i) {
+        auto& c = work_.corners[i];
+        bool usable = true;
+        for (int j = 0; j < 4; ++j) usable &= Tr1(S.a[i][j + 1], c[2 * j], c[2 * j + 1]);
+        work_.usable[i] = usable;
+        if (!o.zBufferOn) S.la[i] = md(i);
+        if (o.gt && o.mpLight == 1) work_.lum[i] = Calcl(S.a[i]);
+    }
 }
 
 // The draw order k: file order with the depth buffer on, otherwise farthest
 // mean depth first (the depths projection left in la).
 // With several workers the two ranges the first partition leaves are
 // sorted at once: they do not overlap, so the permutation is the same.
-void Renderer::orderPolygons(const FrameOptions &o) {
-  const int32_t p = S.p;
-  for (int32_t i = 1; i <= p; ++i)
-    S.k[i] = i;
-  if (o.zBufferOn || p < 1)
-    return;
-  for (int32_t i = 1; i <= p; ++i)
-    work_.order[i] = {S.la[i], i};
-  if (workers() == 1 || p < 256) {
-    QS(1, p);
-  } else {
-    int32_t i, j;
-    partition(1, p, i, j);
-    inParts([&](int part) {
-      if (part == 0 && 1 < j)
-        QS(1, j);
-      if (part == 1 && i < p)
-        QS(i, p);
-    });
-  }
-  for (int32_t n = 1; n <= p; ++n)
-    S.k[n] = work_.order[n].i;
+void Renderer::orderPolygons(const FrameOptions& o) {
+    const int32_t p = S.p;
+    for (int32_t i = 1; i <= p; ++i) S.k[i] = i;
+    if (o.zBufferOn || p < 1) return;
+    for (int32_t i = 1; i <= p; ++i) work_.order[i] = {S.la[i], i};
+    if (workers() == 1 || p < 256) {
+        QS(1, p);
+    } else {
+        int32_t i, j;
+        partition(1, p, i, j);
+        inParts([&](int part) {
+            if (part == 0 && 1 < j) QS(1, j);
+            if (part == 1 && i < p) QS(i, p);
+        });
+    }
+    for (int32_t n = 1; n <= p; ++n) S.k[n] = work_.order[n].i;
 }
 
-void Renderer::fillPolygon(const DrawTarget &t, EdgeTables &e, int32_t i,
-                           const FrameOptions &o) {
-  const int32_t slot = S.c[i];
-  // A polygon without a valid slot (left by a load that failed part-way)
-  // is not filled.
-  if (slot < 1 || slot > kMaxSlots)
-    return;
-  const texture &tex = S.b[slot];
-  const auto &xy = work_.corners[i];
-  const Quad c{xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7]};
-  if (o.mpLight == 1) {
-    if (o.zBufferOn)
-      depthSweepFillLit(t, c, tex, o.eQuality, S.a[i], work_.lum[i]);
-    else
-      sweepFillLit(t, c, tex, o.eQuality, work_.lum[i]);
-  } else if (o.pcOn == 1) {
-    if (o.zBufferOn)
-      depthSweepFill(t, c, tex, o.eQuality, S.a[i]);
-    else
-      sweepFill(t, c, tex, o.eQuality);
-  } else {
-    twoTriangleFill(t, e, c, tex);
-  }
+void Renderer::fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o) {
+    const int32_t slot = S.c[i];
+    // A polygon without a valid slot (left by a load that failed part-way)
+    // is not filled.
+    if (slot < 1 || slot > kMaxSlots) return;
+    const texture& tex = S.b[slot];
+    const auto& xy = work_.corners[i];
+    const Quad c{xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7]};
+    if (o.mpLight == 1) {
+        if (o.zBufferOn)
+            depthSweepFillLit(t, c, tex, o.eQuality, S.a[i], work_.lum[i]);
+        else
+            sweepFillLit(t, c, tex, o.eQuality, work_.lum[i]);
+    } else if (o.pcOn == 1) {
+        if (o.zBufferOn)
+            depthSweepFill(t, c, tex, o.eQuality, S.a[i]);
+        else
+            sweepFill(t, c, tex, o.eQuality);
+    } else {
+        twoTriangleFill(t, e, c, tex);
+    }
 }
 
 // Every polygon in draw order, clipped to the target's rows. A polygon
 // whose corners lie well away from them cannot write there and is passed
 // over. Outlines follow their polygon's fill.
-void Renderer::drawPolygons(const DrawTarget &t, EdgeTables &e,
-                            const FrameOptions &o) {
-  const auto line = o.lFastt ? fastLine : smoothLine;
-  for (int32_t n = 1; n <= S.p; ++n) {
-    if (t.stopping())
-      return;
-    const int32_t i = S.k[n];
-    // A corner without a usable projection (at or beyond the eye's
-    // plane, or not finite) leaves the whole polygon undrawn.
-    if (!work_.usable[i])
-      continue;
-    const auto &c = work_.corners[i];
-    if (!reachesRows({c[1], c[3], c[5], c[7]}, t.top, t.bottom))
-      continue;
-    if (o.gt)
-      fillPolygon(t, e, i, o);
-    if (o.gl) {
-      line(t, c[0], c[1], c[2], c[3], State::gColor);
-      line(t, c[0], c[1], c[4], c[5], State::gColor);
-      line(t, c[2], c[3], c[6], c[7], State::gColor);
-      line(t, c[4], c[5], c[6], c[7], State::gColor);
+void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o) {
+    const auto line = o.lFastt ? fastLine : smoothLine;
+    for (int32_t n = 1; n <= S.p; ++n) {
+        if (t.stopping()) return;
+        const int32_t i = S.k[n];
+        // A corner without a usable projection (at or beyond the eye's
+        // plane, or not finite) leaves the whole polygon undrawn.
+        if (!work_.usable[i]) continue;
+        const auto& c = work_.corners[i];
+        if (!reachesRows({c[1], c[3], c[5], c[7]}, t.top, t.bottom)) continue;
+        if (o.gt) fillPolygon(t, e, i, o);
+        if (o.gl) {
+            line(t, c[0], c[1], c[2], c[3], State::gColor);
+            line(t, c[0], c[1], c[4], c[5], State::gColor);
+            line(t, c[2], c[3], c[6], c[7], State::gColor);
+            line(t, c[4], c[5], c[6], c[7], State::gColor);
+        }
     }
-  }
 }
 
-void Renderer::drawBand(int part, const FrameOptions &o) {
-  EdgeTables e{edgeTables_[2 * part].data(), edgeTables_[2 * part + 1].data()};
-  drawPolygons(rowsTarget(bandTop_[part], bandBottom_[part]), e, o);
+void Renderer::drawBand(int part, const FrameOptions& o) {
+    EdgeTables e{edgeTables_[2 * part].data(), edgeTables_[2 * part + 1].data()};
+    drawPolygons(rowsTarget(bandTop_[part], bandBottom_[part]), e, o);
 }
 
 // The polygon pass on the whole frame, on the calling thread, with the
 // state's edge tables.
 void Renderer::showall() {
-  const FrameOptions o = frameOptions();
-  S.rott = true;
-  for (int part = 0; part < workers(); ++part)
-    projectPart(part, o);
-  S.rott = false;
-  orderPolygons(o);
-  EdgeTables e{S.L.data(), S.R.data(), S.tmin, S.tmax, S._0};
-  drawPolygons(frameTarget(), e, o);
-  S.tmin = e.tmin;
-  S.tmax = e.tmax;
-  S._0 = e.o;
+    const FrameOptions o = frameOptions();
+    S.rott = true;
+    for (int part = 0; part < workers(); ++part) projectPart(part, o);
+    S.rott = false;
+    orderPolygons(o);
+    EdgeTables e{S.L.data(), S.R.data(), S.tmin, S.tmax, S._0};
+    drawPolygons(frameTarget(), e, o);
+    S.tmin = e.tmin;
+    S.tmax = e.tmax;
+    S._0 = e.o;
 }
 
-} // namespace kv
+}  // namespace kv
