@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -37,9 +38,10 @@ struct SampleRun {
 template <class Plot>
 inline void walkSamples(const SampleRun& r, uint32_t mv, Plot&& plot) {
     constexpr uint32_t kLastU = (256u << 16) - 1;
-    const int64_t withinRow = r.u > kLastU ? 0
-                              : r.us == 0  ? r.count
-                                           : std::min<int64_t>(r.count, (kLastU - r.u) / r.us + 1);
+    const auto lastU = uint64_t{r.u} + uint64_t(r.count - 1) * r.us;
+    const int64_t withinRow = r.u > kLastU      ? 0
+                              : lastU <= kLastU ? r.count
+                                                : (kLastU - r.u) / r.us + 1;
     uint32_t x = r.x, y = r.y, u = r.u;
     const auto along = [&](int64_t count, auto texelAt, auto rowOf) {
         for (int64_t i = 0; i < count; ++i) {
@@ -62,6 +64,20 @@ inline void walkSamples(const SampleRun& r, uint32_t mv, Plot&& plot) {
         along(withinRow, texelOfU, rowOfY);
         along(r.count - withinRow, lastTexel, rowOfY);
     }
+}
+
+// The 16.16 step of texture u across a sample line of hs samples, 255 / hs;
+// worked out once for the short lines most polygons have.
+inline int64_t texelStepOf(int32_t hs) {
+    return static_cast<int64_t>(roundEven(255.0 / hs * 65536));
+}
+inline const std::array<int32_t, 1024> kShortLineTexelSteps = [] {
+    std::array<int32_t, 1024> steps{};
+    for (int32_t hs = 1; hs < 1024; ++hs) steps[hs] = static_cast<int32_t>(texelStepOf(hs));
+    return steps;
+}();
+inline int64_t texelStep(int32_t hs) {
+    return hs < 1024 ? kShortLineTexelSteps[hs] : texelStepOf(hs);
 }
 
 // The quadrilateral sweep shared by the sweep fills. A left point walks the
@@ -132,7 +148,7 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
         const auto quick = [](double v) { return static_cast<int64_t>(roundEven(v)); };
         const int64_t xs = quick(double(rx - lx) / hs);
         const int64_t ys = quick(double(ry - ly) / hs);
-        const int64_t us = quick(255.0 / hs * 65536);
+        const int64_t us = texelStep(hs);
         const uint32_t vi = static_cast<uint32_t>(std::min<int64_t>((line * vstep) >> 16, 255));
         const uint32_t* texels = a.row(vi);  // the texels of this v, by u
 
