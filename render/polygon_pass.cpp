@@ -56,25 +56,29 @@ void Renderer::projectPart(int part, const FrameOptions& o) {
     }
 }
 
+// Sorts the working order 1..p with the quicksort. With several workers
+// the two ranges its first partition leaves are sorted at once: they do
+// not overlap, so the permutation is the same.
+void Renderer::quickSortOrder(int32_t p) {
+    if (workers() == 1 || p < 256) return QS(1, p);
+    int32_t i, j;
+    partition(1, p, i, j);
+    inParts([&](int part) {
+        if (part == 0 && 1 < j) QS(1, j);
+        if (part == 1 && i < p) QS(i, p);
+    });
+}
+
 // The draw order k: file order with the depth buffer on, otherwise farthest
-// mean depth first (the depths projection left in la).
-// With several workers the two ranges the first partition leaves are
-// sorted at once: they do not overlap, so the permutation is the same.
+// mean depth first (the depths projection left in la), in the quicksort's
+// order. Distinct depths have one order only, which the radix sort finds
+// at less cost; equal depths among them leave it to the quicksort.
 void Renderer::orderPolygons(const FrameOptions& o) {
     const int32_t p = S.p;
     for (int32_t i = 1; i <= p; ++i) S.k[i] = i;
     if (o.zBufferOn || p < 1) return;
     for (int32_t i = 1; i <= p; ++i) work_.order[i] = {S.la[i], i};
-    if (workers() == 1 || p < 256) {
-        QS(1, p);
-    } else {
-        int32_t i, j;
-        partition(1, p, i, j);
-        inParts([&](int part) {
-            if (part == 0 && 1 < j) QS(1, j);
-            if (part == 1 && i < p) QS(i, p);
-        });
-    }
+    if (!sorter_.sortDistinct(&work_.order[1], p)) quickSortOrder(p);
     for (int32_t n = 1; n <= p; ++n) S.k[n] = work_.order[n].i;
 }
 

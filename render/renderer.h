@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "raster/draw_target.h"
+#include "render/depth_sort.h"
 #include "render/frame_parts.h"
 #include "render/state.h"
 #include "render/worker_pool.h"
@@ -116,6 +117,7 @@ private:
     const std::atomic<bool>* stop_ = nullptr;
     WorkerPool pool_;
     PolygonWork work_;
+    DepthSorter sorter_;
     std::vector<std::vector<XKType>> edgeTables_;  // two per part
     std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: strips filtered
     std::vector<double> rowCost_;                      // per row, for splitBands
@@ -128,6 +130,7 @@ private:
     void drawPicture(int32_t placement, const TRawImage& img, const FrameRows& rows);
     void QS(int32_t l, int32_t r);
     void partition(int32_t l, int32_t r, int32_t& i, int32_t& j);
+    void quickSortOrder(int32_t p);
     FrameOptions frameOptions() const;
     void projectPart(int part, const FrameOptions& o);
     void orderPolygons(const FrameOptions& o);

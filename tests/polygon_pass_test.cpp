@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "test_support.h"
@@ -16,8 +19,8 @@ void placeAtDepths(State& s, const std::vector<double>& depths) {
     }
 }
 
-std::vector<int32_t> drawOrder(State& s) {
-    Renderer r(s);
+std::vector<int32_t> drawOrder(State& s, int workers = 1) {
+    Renderer r(s, workers);
     s.gt = false;  // order only
     r.showall();
     return std::vector<int32_t>(s.k.begin() + 1, s.k.begin() + 1 + s.p);
@@ -42,6 +45,61 @@ TEST(PolygonOrder, DepthBufferKeepsFileOrder) {
     placeAtDepths(*s, {1, 3, 2, 3});
     s->zBufferOn = true;
     EXPECT_EQ(drawOrder(*s), (std::vector<int32_t>{1, 2, 3, 4}));
+}
+
+// The quicksort of the draw order as the program defines it, on mean depths
+// la[1..p], farthest first: the order every frame must come out in.
+void referenceSort(const std::vector<double>& la, std::vector<int32_t>& k, int32_t l, int32_t r) {
+    int32_t i = l, j = r;
+    const double x = la[k[(l + r) / 2]];
+    do {
+        while (la[k[i]] > x) ++i;
+        while (x > la[k[j]]) --j;
+        if (i <= j) std::swap(k[i++], k[j--]);
+    } while (i <= j);
+    if (l < j) referenceSort(la, k, l, j);
+    if (i < r) referenceSort(la, k, i, r);
+}
+
+// Large scenes in the quicksort's order, whether their depths are all
+// distinct (sorted another way) or not: ties, zeros of both signs, a NaN,
+// negative depths; with one worker and with two.
+TEST(PolygonOrder, LargeScenesKeepTheQuicksortsOrder) {
+    std::mt19937_64 rng(11);
+    const auto spread = [&](int n, double lo, double hi) {
+        std::uniform_real_distribution<double> d(lo, hi);
+        std::vector<double> v(n);
+        for (double& x : v) x = d(rng);
+        return v;
+    };
+    const auto fewValues = [&](int n, int values) {
+        std::uniform_int_distribution<int> d(0, values - 1);
+        std::vector<double> v(n);
+        for (double& x : v) x = 100.0 + d(rng) * 0.5;
+        return v;
+    };
+    auto zeros = spread(3000, -50, 50);
+    zeros[17] = 0.0;
+    zeros[2999] = -0.0;
+    auto nan = spread(3000, 1, 900);
+    nan[1234] = std::nan("");
+    auto oneTie = spread(kMaxPolys, 200, 600);
+    oneTie[5] = oneTie[9000];
+    const std::vector<double> cases[] = {spread(kMaxPolys, 200, 600), spread(300, -1e9, 1e9),
+                                         fewValues(5000, 50), zeros, nan, oneTie,
+                                         spread(2, 1, 2)};
+    for (const auto& depths : cases) {
+        for (int workers : {1, 2}) {
+            auto s = test::makeState();
+            placeAtDepths(*s, depths);
+            const auto order = drawOrder(*s, workers);
+            std::vector<int32_t> k(depths.size() + 1);
+            for (int32_t i = 1; i <= s->p; ++i) k[i] = i;
+            referenceSort(s->la, k, 1, s->p);
+            ASSERT_EQ(order, std::vector<int32_t>(k.begin() + 1, k.end()))
+                << depths.size() << " polygons, " << workers << " workers";
+        }
+    }
 }
 
 // The pass ends with the busy flag clear, with or without polygons: the

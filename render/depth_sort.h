@@ -1,0 +1,32 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "render/frame_parts.h"
+#include "render/types.h"
+
+namespace kv {
+
+// Sorts polygon depths largest first when every depth is a distinct
+// number: the order is then the only one any sort can give, so a radix sort
+// (no comparisons to mispredict) stands in for the quicksort. When two
+// depths are equal (zeros of both signs included) or one is NaN the order
+// among them is the quicksort's own, and the keys are left as they were.
+// Holds its working memory, so sorting allocates nothing.
+class DepthSorter {
+public:
+    static constexpr int kDigitBits = 11;
+    static constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
+    static constexpr uint32_t kBuckets = 1u << kDigitBits;
+
+    // Sorts keys[0..n), n at most kMaxPolys; false when it did not.
+    bool sortDistinct(DepthKey* keys, int32_t n);
+
+private:
+    std::vector<DepthKey> one_ = std::vector<DepthKey>(kMaxPolys);
+    std::vector<DepthKey> two_ = std::vector<DepthKey>(kMaxPolys);
+    std::array<std::array<uint32_t, kBuckets>, kPasses> counts_{};
+};
+
+}  // namespace kv
