@@ -66,6 +66,17 @@ inline void walkSamples(const SampleRun& r, uint32_t mv, Plot&& plot) {
     }
 }
 
+// Whether a sample line from (lx, ly) to (rx, ry) with hs samples surely
+// has none in 0..xHi by yLo..yHi, told before its steps are worked out. Its
+// samples lie within the end points' box but for the rounding of the
+// steps, under half a unit per step, so less than hs / 2 + 1 units.
+inline bool lineMisses(int64_t lx, int64_t ly, int64_t rx, int64_t ry, int32_t hs, int64_t xHi,
+                       int64_t yLo, int64_t yHi) {
+    const int64_t slack = hs / 2 + 1;
+    return std::max(lx, rx) + slack < 0 || std::min(lx, rx) - slack > xHi ||
+           std::max(ly, ry) + slack < yLo || std::min(ly, ry) - slack > yHi;
+}
+
 // The 16.16 step of texture u across a sample line of hs samples, 255 / hs;
 // worked out once for the short lines most polygons have.
 inline int64_t texelStepOf(int32_t hs) {
@@ -145,6 +156,10 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
         const int64_t span = std::max(std::llabs(lx - rx) >> 16, std::llabs(ly - ry) >> 16);
         int32_t hs = static_cast<int32_t>(roundEven(double(span) * eQuality));
         if (hs == 0) hs = 1;
+        if (lineMisses(lx, ly, rx, ry, hs, xHi, yLo, yHi)) {
+            shader.endLine();
+            continue;
+        }
         const auto quick = [](double v) { return static_cast<int64_t>(roundEven(v)); };
         const int64_t xs = quick(double(rx - lx) / hs);
         const int64_t ys = quick(double(ry - ly) / hs);
