@@ -30,11 +30,20 @@ struct SampleRun {
     const uint32_t* texels;
 };
 
+// How many samples from 16.16 row position y on, stepping ys (not 0), stay
+// in y's row. Positions here lie on the frame, so they are below 2^31.
+inline int64_t samplesInRow(uint32_t y, int32_t ys) {
+    const int64_t rowTop = int64_t{y >> 16} << 16;
+    if (ys > 0) return (rowTop + 65536 - y + ys - 1) / ys;
+    return (y - rowTop) / -int64_t{ys} + 1;
+}
+
 // Calls plot(px, py, at, texel) for each sample of the run in order, at
 // being the pixel's offset in a frame of row stride mv. The texel u is the
 // whole part of u, held at 255 past the end of the row (the rounding of a
-// long line's step can carry the last samples there); a line that runs
-// along a row works out that row's offset once.
+// long line's step can carry the last samples there). A long line that
+// runs along the rows, or nearly so, is walked a row at a time, with the
+// row's offset worked out once.
 template <class Plot>
 inline void walkSamples(const SampleRun& r, uint32_t mv, Plot&& plot) {
     constexpr uint32_t kLastU = (256u << 16) - 1;
@@ -52,18 +61,19 @@ inline void walkSamples(const SampleRun& r, uint32_t mv, Plot&& plot) {
             u += r.us;
         }
     };
-    const auto texelOfU = [&] { return r.texels[u >> 16]; };
-    const auto lastTexel = [&] { return r.texels[255]; };
-    if (r.ys == 0) {
-        const uint32_t row = y >> 16;
-        const auto sameRow = [row] { return row; };
-        along(withinRow, texelOfU, sameRow);
-        along(r.count - withinRow, lastTexel, sameRow);
-    } else {
-        const auto rowOfY = [&] { return y >> 16; };
-        along(withinRow, texelOfU, rowOfY);
-        along(r.count - withinRow, lastTexel, rowOfY);
-    }
+    const auto ys = static_cast<int32_t>(r.ys);
+    const bool byRows = ys == 0 || (r.count >= 16 && ys >= -8192 && ys <= 8192);
+    const auto inRows = [&](int64_t count, auto texelAt) {
+        if (!byRows) return along(count, texelAt, [&] { return y >> 16; });
+        while (count > 0) {
+            const uint32_t row = y >> 16;
+            const int64_t n = ys == 0 ? count : std::min(count, samplesInRow(y, ys));
+            along(n, texelAt, [row] { return row; });
+            count -= n;
+        }
+    };
+    inRows(withinRow, [&] { return r.texels[u >> 16]; });
+    inRows(r.count - withinRow, [&] { return r.texels[255]; });
 }
 
 // Whether a sample line from (lx, ly) to (rx, ry) with hs samples surely
