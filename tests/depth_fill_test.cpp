@@ -72,7 +72,7 @@ TEST_F(DepthFill, LastColumnAndRowTakeOnlyDepthsBelowMinusOne) {
         double z;
         bool drawn;
     } cases[] = {
-        {mx, 100, -2.0, true}, {mx, 101, -0.5, false}, {100, my, -2.0, true},
+        {mx, 100, -2.0, true},      {mx, 101, -0.5, false},   {100, my, -2.0, true},
         {mx + 1, 102, -2.0, false}, {mx - 1, 103, 5.0, true},
     };
     for (const Case& c : cases) {
@@ -102,15 +102,18 @@ void sampleBySample(State& s, Renderer& r, const int32_t (&c)[8], const texture&
                     bool depthTest = true) {
     const double eq = s.eQuality;
     const auto len = [](double dx, double dy) { return std::nearbyint(std::hypot(dx, dy)); };
-    int32_t vs = static_cast<int32_t>(
-        std::nearbyint(std::max(len(c[0] - c[4], c[1] - c[5]), len(c[2] - c[6], c[3] - c[7])) * eq));
+    int32_t vs = static_cast<int32_t>(std::nearbyint(
+        std::max(len(c[0] - c[4], c[1] - c[5]), len(c[2] - c[6], c[3] - c[7])) * eq));
     if (vs == 0) vs = 1;
-    const auto st = [](double d, double n) { return static_cast<int32_t>(std::nearbyint(d / n * 65536)); };
+    const auto st = [](double d, double n) {
+        return static_cast<int32_t>(std::nearbyint(d / n * 65536));
+    };
     const int32_t lxs = st(c[4] - c[0], vs), lys = st(c[5] - c[1], vs);
     const int32_t rxs = st(c[6] - c[2], vs), rys = st(c[7] - c[3], vs), vstep = st(254, vs);
     int32_t lx = c[0] * 65536, ly = c[1] * 65536, rx = c[2] * 65536, ry = c[3] * 65536, v = 0;
     float lz = float(s.oo[1].z), rz = float(s.oo[2].z);
-    const float lzs = float((s.oo[3].z - s.oo[1].z) / vs), rzs = float((s.oo[4].z - s.oo[2].z) / vs);
+    const float lzs = float((s.oo[3].z - s.oo[1].z) / vs),
+                rzs = float((s.oo[4].z - s.oo[2].z) / vs);
     for (int32_t line = 0; line < vs; ++line) {
         int32_t hs = static_cast<int32_t>(
             std::nearbyint(std::max(std::abs(lx - rx) >> 16, std::abs(ly - ry) >> 16) * eq));
@@ -157,16 +160,18 @@ TEST_F(DepthFill, SkippedSamplesLeaveTheSameDepthsAsSampleBySample) {
         }
 }
 
-// Random quadrilaterals reaching past every edge of the frame, overlapping
-// each other, at random depths: the closed-form clipping of the sweep must
-// leave exactly the frame and depths of the literal sweep, with and
-// without the depth test (which never draws the last column and row).
-TEST_F(DepthFill, RandomQuadsMatchTheSampleBySampleSweep) {
+// Draws 40 quadrilaterals from makeQuad (given a pseudo-random source)
+// at random depths, with the fill and with the literal sweep, with and
+// without the depth test (which never draws the last column and row): the
+// frames and depths must be the same.
+template <class MakeQuad>
+void expectTheSampleBySampleSweep(DepthFill& f, MakeQuad makeQuad) {
     uint32_t seed = 0;
     const auto next = [&seed](int lo, int hi) {
         seed = seed * 1664525u + 1013904223u;
         return lo + static_cast<int>((seed >> 8) % static_cast<uint32_t>(hi - lo + 1));
     };
+    State& s = *f.s;
     for (bool depthTest : {true, false}) {
         std::vector<uint32_t> q;
         std::vector<float> zb;
@@ -174,28 +179,48 @@ TEST_F(DepthFill, RandomQuadsMatchTheSampleBySampleSweep) {
             seed = 777;  // the same quads both rounds
             for (int i = 0; i < 40; ++i) {
                 int32_t c[8];
-                for (int j = 0; j < 8; ++j) c[j] = next(-300, j % 2 ? 700 : 900);
-                depths(next(1, 500) / 7.0, next(1, 500) / 7.0, next(1, 500) / 7.0,
-                       next(1, 500) / 7.0);
-                s->eQuality = i % 3 == 0 ? 1.8 : 1.2;
+                makeQuad(next, c);
+                f.depths(next(1, 500) / 7.0, next(1, 500) / 7.0, next(1, 500) / 7.0,
+                         next(1, 500) / 7.0);
+                s.eQuality = i % 3 == 0 ? 1.8 : 1.2;
                 if (round == 1)
-                    sampleBySample(*s, r, c, *t, depthTest);
+                    sampleBySample(s, f.r, c, *f.t, depthTest);
                 else if (depthTest)
-                    r.DmtZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *t);
+                    f.r.DmtZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *f.t);
                 else
-                    r.Dmt(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *t);
+                    f.r.Dmt(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *f.t);
             }
             if (round == 0) {
-                EXPECT_GT(written(), 640 * 480 / 2);
-                q = s->q;
-                zb = s->ZB;
-                SetUp();
+                EXPECT_GT(f.written(), 640 * 480 / 4);
+                q = s.q;
+                zb = s.ZB;
+                f.SetUp();
             }
         }
-        EXPECT_EQ(s->q, q) << "depth test " << depthTest;
-        EXPECT_EQ(s->ZB, zb) << "depth test " << depthTest;
-        SetUp();
+        EXPECT_EQ(s.q, q) << "depth test " << depthTest;
+        EXPECT_EQ(s.ZB, zb) << "depth test " << depthTest;
+        f.SetUp();
     }
+}
+
+// Random quadrilaterals reaching past every edge of the frame, overlapping
+// each other.
+TEST_F(DepthFill, RandomQuadsMatchTheSampleBySampleSweep) {
+    expectTheSampleBySampleSweep(*this, [](auto next, int32_t(&c)[8]) {
+        for (int j = 0; j < 8; ++j) c[j] = next(-300, j % 2 ? 700 : 900);
+    });
+}
+
+// Wide quadrilaterals whose sample lines climb or fall a few rows across
+// the frame (walked a row at a time), some reaching past its edges.
+TEST_F(DepthFill, QuadsNearlyAlongTheRowsMatchTheSampleBySampleSweep) {
+    expectTheSampleBySampleSweep(*this, [](auto next, int32_t(&c)[8]) {
+        const int32_t top = next(-20, 400), bottom = top + next(1, 150);
+        c[0] = next(-100, 300), c[2] = c[0] + next(16, 700);
+        c[4] = c[0] + next(-30, 30), c[6] = c[2] + next(-30, 30);
+        c[1] = top, c[3] = top + next(-12, 12);
+        c[5] = bottom, c[7] = bottom + next(-12, 12);
+    });
 }
 
 TEST_F(DepthFill, FarCornersDrawNothing) {
