@@ -35,20 +35,26 @@ uint64_t spread(uint32_t p) {
 class RowFilter {
 public:
     RowFilter(uint32_t* q, int32_t y, int32_t mv, int32_t from)
-        : row_(q + static_cast<size_t>(y) * mv), up_(row_ - mv), down_(row_ + mv),
-          left_(spread(row_[from - 1])), centre_(spread(row_[from])) {}
+        : row_(q + static_cast<size_t>(y) * mv),
+          up_(row_ - mv),
+          down_(row_ + mv),
+          left_(spread(row_[from - 1])),
+          centre_(spread(row_[from])) {}
 
     void run(int32_t from, int32_t to) {
-        for (int32_t x = from; x <= to; ++x) {
-            const uint64_t right = spread(row_[x + 1]);
-            const uint64_t sum = spread(up_[x]) + spread(down_[x]) + left_ + right + 2 * centre_;
-            const uint32_t r = sixth(static_cast<uint32_t>(sum >> 40));
-            const uint32_t g = kSixths[(sum >> 20) & 0xFFFFF];
-            const uint32_t b = kSixths[sum & 0xFFFFF];
-            row_[x] = (r << 16) + (g << 8) + b;
-            left_ = b | (uint64_t{g} << 20) | (uint64_t{r} << 40);
-            centre_ = right;
-        }
+        for (int32_t x = from; x <= to; ++x) step(x);
+    }
+
+    // Filters column x; the columns left of it in this row are done.
+    void step(int32_t x) {
+        const uint64_t right = spread(row_[x + 1]);
+        const uint64_t sum = spread(up_[x]) + spread(down_[x]) + left_ + right + 2 * centre_;
+        const uint32_t r = sixth(static_cast<uint32_t>(sum >> 40));
+        const uint32_t g = kSixths[(sum >> 20) & 0xFFFFF];
+        const uint32_t b = kSixths[sum & 0xFFFFF];
+        row_[x] = (r << 16) + (g << 8) + b;
+        left_ = b | (uint64_t{g} << 20) | (uint64_t{r} << 40);
+        centre_ = right;
     }
 
 private:
@@ -57,6 +63,25 @@ private:
     const uint32_t* down_;
     uint64_t left_, centre_;
 };
+
+// Rows top..bottom, columns from..to, in the single walk's result. Each
+// pixel waits for its left neighbour, so a row alone is one long chain of
+// dependent steps; two rows are filtered together, the lower one a column
+// behind, so that its pixel's upper neighbour is done and the upper row's
+// lower neighbour is not yet: two chains run side by side.
+void filterRows(uint32_t* q, int32_t mv, int32_t top, int32_t bottom, int32_t from, int32_t to) {
+    int32_t y = top;
+    for (; y + 1 <= bottom; y += 2) {
+        RowFilter upper(q, y, mv, from), lower(q, y + 1, mv, from);
+        upper.step(from);
+        for (int32_t x = from + 1; x <= to; ++x) {
+            upper.step(x);
+            lower.step(x - 1);
+        }
+        lower.step(to);
+    }
+    if (y == bottom) RowFilter(q, y, mv, from).run(from, to);
+}
 
 constexpr int32_t kRun = 128;  // columns of the filter's strips
 
@@ -70,7 +95,7 @@ constexpr int32_t kRun = 128;  // columns of the filter's strips
 void Renderer::FsAntiAliase() {
     const int32_t mx = S.mx, my = S.my, mv = S.mv;
     if (my - 2 <= 0 || mx - 2 <= 0) return;
-    for (int32_t y = 1; y <= my - 2; ++y) RowFilter(S.q.data(), y, mv, 2).run(2, mx - 1);
+    filterRows(S.q.data(), mv, 1, my - 2, 2, mx - 1);
 }
 
 // The filter and the copy into the frame image e, split among the parts.
@@ -91,7 +116,7 @@ void Renderer::filterPart(int part, uint32_t* e, int32_t sz) {
         for (int32_t from = 2; from <= mx - 1; from += kRun, ++strip) {
             const int32_t to = std::min(from + kRun - 1, mx - 1);
             if (part > 0) waitAtLeast(filtered_[part - 1], strip + 1);
-            for (int32_t y = top; y <= bottom; ++y) RowFilter(S.q.data(), y, mv, from).run(from, to);
+            filterRows(S.q.data(), mv, top, bottom, from, to);
             filtered_[part].store(strip + 1, std::memory_order_release);
             filtered_[part].notify_all();
         }
