@@ -37,12 +37,24 @@ struct DepthShader {
         zStep = toSingle((double(right) - double(left)) / hs);
         z = first < hs ? repeatAdd(left, zStep, first) : left;
     }
-    void plot(uint32_t px, uint32_t py, uint32_t at, uint32_t texel) {
-        if (t.depthAt(px, py) > z) {
-            t.q[at] = colour(texel);
-            t.zb[at] = z;
-        }
-        z = z + zStep;
+    // The depth read of DrawTarget::depthAt, on the pixel at offset at. The
+    // frame, the depth buffer and the depth are held in locals, which the
+    // stores cannot be taken to change.
+    void walk(const SampleRun& run, uint32_t mv) {
+        uint32_t* const frame = t.q;
+        float* const depths = t.zb;
+        const auto mx = static_cast<uint32_t>(t.mx), my = static_cast<uint32_t>(t.my);
+        const float step = zStep;
+        float depth = z;
+        walkSamples(run, mv, [&](uint32_t px, uint32_t py, uint32_t at, uint32_t texel) {
+            const float held = px < mx && py < my ? depths[at] : -1.0f;
+            if (held > depth) {
+                frame[at] = colour(texel);
+                depths[at] = depth;
+            }
+            depth = depth + step;
+        });
+        z = depth;
     }
     void endLine() {
         left = left + leftStep;
@@ -71,8 +83,7 @@ void Renderer::DmtZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
 
 void Renderer::DmtlZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                      int32_t x4, int32_t y4, const texture& a, double lum) {
-    depthSweepFillLit(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, S.oo,
-                      lum);
+    depthSweepFillLit(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, S.oo, lum);
 }
 
 }  // namespace kv

@@ -104,15 +104,16 @@ inline int64_t texelStep(int32_t hs) {
 // The quadrilateral sweep shared by the sweep fills. A left point walks the
 // side 1-3 and a right point the side 2-4 in vs steps; between them each
 // sample line plots hs evenly spaced samples, u growing across the line and
-// v along the sides. The Shader decides what a sample does:
-//   startPolygon(vs), startLine(hs, first), plot(x, y, texel), endLine().
+// v along the sides. The Shader decides what the samples do:
+//   startPolygon(vs), startLine(hs, first), walk(run, mv), endLine(),
+// walk() going through the run's samples with walkSamples.
 //
 // Every position is the start plus a whole number of fixed-point steps, so
 // the samples that fall outside the frame, or outside the target's rows,
 // are skipped in closed form: a line that misses them costs nothing, and
-// the pixels written are exactly those of the full sweep. plot() is called
-// for the samples on the target only, in sweep order; startLine() is told
-// how many samples before them were skipped.
+// the pixels written are exactly those of the full sweep. walk() is given
+// the samples on the target only; startLine() is told how many samples
+// before them were skipped.
 template <class Shader>
 void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQuality,
                Shader& shader) {
@@ -191,9 +192,7 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
                                 low(us),
                                 kmax - kmin + 1,
                                 texels};
-            walkSamples(run, mv, [&shader](uint32_t px, uint32_t py, uint32_t at, uint32_t texel) {
-                shader.plot(px, py, at, texel);
-            });
+            shader.walk(run, mv);
         }
         shader.endLine();
     }

@@ -14,7 +14,12 @@ struct PlainShader {
     Colour colour;
     void startPolygon(int32_t) {}
     void startLine(int32_t, int64_t) {}
-    void plot(uint32_t, uint32_t, uint32_t at, uint32_t texel) { q[at] = colour(texel); }
+    void walk(const SampleRun& run, uint32_t mv) {
+        uint32_t* const frame = q;
+        walkSamples(run, mv, [&](uint32_t, uint32_t, uint32_t at, uint32_t texel) {
+            frame[at] = colour(texel);
+        });
+    }
     void endLine() {}
 };
 
