@@ -21,11 +21,14 @@ namespace {
 // skipped ones included.
 template <class Colour>
 struct DepthShader {
+    // The depth of a line's first sample on the target, and its step.
+    struct Line {
+        float z = 0, step = 0;
+    };
     const DrawTarget& t;
     const poly& oo;
     Colour colour;
     float left = 0, right = 0, leftStep = 0, rightStep = 0;
-    float z = 0, zStep = 0;
 
     void startPolygon(int32_t vs) {
         left = toSingle(oo[1].z);
@@ -33,19 +36,25 @@ struct DepthShader {
         leftStep = toSingle((oo[3].z - oo[1].z) / vs);
         rightStep = toSingle((oo[4].z - oo[2].z) / vs);
     }
-    void startLine(int32_t hs, int64_t first) {
-        zStep = toSingle((double(right) - double(left)) / hs);
-        z = first < hs ? repeatAdd(left, zStep, first) : left;
+    Line line(int32_t hs, int64_t first) {
+        Line l;
+        if (first < hs) {
+            l.step = toSingle((double(right) - double(left)) / hs);
+            l.z = repeatAdd(left, l.step, first);
+        }
+        left = left + leftStep;
+        right = right + rightStep;
+        return l;
     }
     // The depth read of DrawTarget::depthAt, on the pixel at offset at. The
     // frame, the depth buffer and the depth are held in locals, which the
     // stores cannot be taken to change.
-    void walk(const SampleRun& run, uint32_t mv) {
+    void walk(const SampleRun& run, uint32_t mv, Line l) {
         uint32_t* const frame = t.q;
         float* const depths = t.zb;
         const auto mx = static_cast<uint32_t>(t.mx), my = static_cast<uint32_t>(t.my);
-        const float step = zStep;
-        float depth = z;
+        const float step = l.step;
+        float depth = l.z;
         walkSamples(run, mv, [&](uint32_t px, uint32_t py, uint32_t at, uint32_t texel) {
             const float held = px < mx && py < my ? depths[at] : -1.0f;
             if (held > depth) {
@@ -54,11 +63,6 @@ struct DepthShader {
             }
             depth = depth + step;
         });
-        z = depth;
-    }
-    void endLine() {
-        left = left + leftStep;
-        right = right + rightStep;
     }
 };
 

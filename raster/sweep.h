@@ -7,6 +7,7 @@
 
 #include "raster/draw_target.h"
 #include "raster/fixed_point.h"
+#include "raster/sweep_walk.h"
 #include "render/rounding.h"
 #include "render/texture.h"
 
@@ -17,64 +18,6 @@ namespace kv {
 struct Quad {
     int32_t x1, y1, x2, y2, x3, y3, x4, y4;
 };
-
-// The samples of one sample line that lie on the target: the 16.16
-// position and texture u of the first, the steps between them, their count
-// and the texels of the line's v. Positions are kept in 32 bits, as the
-// pixel of a position is taken from its 32-bit value; the u of a sample
-// line stays below 2^25.
-struct SampleRun {
-    uint32_t x, y, u;
-    uint32_t xs, ys, us;
-    int64_t count;
-    const uint32_t* texels;
-};
-
-// How many samples from 16.16 row position y on, stepping ys (not 0), stay
-// in y's row. Positions here lie on the frame, so they are below 2^31.
-inline int64_t samplesInRow(uint32_t y, int32_t ys) {
-    const int64_t rowTop = int64_t{y >> 16} << 16;
-    if (ys > 0) return (rowTop + 65536 - y + ys - 1) / ys;
-    return (y - rowTop) / -int64_t{ys} + 1;
-}
-
-// Calls plot(px, py, at, texel) for each sample of the run in order, at
-// being the pixel's offset in a frame of row stride mv. The texel u is the
-// whole part of u, held at 255 past the end of the row (the rounding of a
-// long line's step can carry the last samples there). A long line that
-// runs along the rows, or nearly so, is walked a row at a time, with the
-// row's offset worked out once.
-template <class Plot>
-inline void walkSamples(const SampleRun& r, uint32_t mv, Plot&& plot) {
-    constexpr uint32_t kLastU = (256u << 16) - 1;
-    const auto lastU = uint64_t{r.u} + uint64_t(r.count - 1) * r.us;
-    const int64_t withinRow = r.u > kLastU      ? 0
-                              : lastU <= kLastU ? r.count
-                                                : (kLastU - r.u) / r.us + 1;
-    uint32_t x = r.x, y = r.y, u = r.u;
-    const auto along = [&](int64_t count, auto texelAt, auto rowOf) {
-        for (int64_t i = 0; i < count; ++i) {
-            const uint32_t px = x >> 16, py = rowOf();
-            plot(px, py, py * mv + px, texelAt());
-            x += r.xs;
-            y += r.ys;
-            u += r.us;
-        }
-    };
-    const auto ys = static_cast<int32_t>(r.ys);
-    const bool byRows = ys == 0 || (r.count >= 16 && ys >= -8192 && ys <= 8192);
-    const auto inRows = [&](int64_t count, auto texelAt) {
-        if (!byRows) return along(count, texelAt, [&] { return y >> 16; });
-        while (count > 0) {
-            const uint32_t row = y >> 16;
-            const int64_t n = ys == 0 ? count : std::min(count, samplesInRow(y, ys));
-            along(n, texelAt, [row] { return row; });
-            count -= n;
-        }
-    };
-    inRows(withinRow, [&] { return r.texels[u >> 16]; });
-    inRows(r.count - withinRow, [&] { return r.texels[255]; });
-}
 
 // Whether a sample line from (lx, ly) to (rx, ry) with hs samples surely
 // has none in 0..xHi by yLo..yHi, told before its steps are worked out. Its
@@ -101,19 +44,30 @@ inline int64_t texelStep(int32_t hs) {
     return hs < 1024 ? kShortLineTexelSteps[hs] : texelStepOf(hs);
 }
 
+// One sample line as the sweep plans it: its sample count hs, the first
+// sample on the target (hs when none is) and the run of samples there.
+struct SweepLine {
+    int32_t hs;
+    int64_t first;
+    SampleRun run;
+};
+
 // The quadrilateral sweep shared by the sweep fills. A left point walks the
 // side 1-3 and a right point the side 2-4 in vs steps; between them each
 // sample line plots hs evenly spaced samples, u growing across the line and
 // v along the sides. The Shader decides what the samples do:
-//   startPolygon(vs), startLine(hs, first), walk(run, mv), endLine(),
-// walk() going through the run's samples with walkSamples.
+//   startPolygon(vs); then for every line, in order,
+//   state = line(hs, first) and, when it has samples on the target,
+//   walk(run, mv, state), going through them with walkSamples.
 //
 // Every position is the start plus a whole number of fixed-point steps, so
 // the samples that fall outside the frame, or outside the target's rows,
 // are skipped in closed form: a line that misses them costs nothing, and
-// the pixels written are exactly those of the full sweep. walk() is given
-// the samples on the target only; startLine() is told how many samples
-// before them were skipped.
+// the pixels written are exactly those of the full sweep.
+//
+// Lines are planned a batch at a time before any is walked: the steps of
+// each line take divisions that do not depend on the lines before, and
+// worked out side by side they overlap.
 template <class Shader>
 void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQuality,
                Shader& shader) {
@@ -151,50 +105,56 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
 
     const int64_t xHi = int64_t{mx} * 65536 + 65535;
     const int64_t yLo = int64_t{S.top} * 65536, yHi = int64_t{S.bottom} * 65536 + 65535;
-    const uint32_t mv = S.mv;
-    shader.startPolygon(vs);
-    // Samples since the last look at the stop request: a polygon may need
-    // billions of them, and a frame is abandoned within a few thousand.
-    int64_t sinceLook = 0;
-    constexpr int64_t kLookEvery = 4096;
-    for (int32_t line = 0; line < vs; ++line) {
-        if ((sinceLook += 16) >= kLookEvery) {
-            sinceLook = 0;
-            if (S.stopping()) return;
-        }
+    // Fills in l field by field, which later reads of the whole take
+    // straight from the stores.
+    const auto plan = [&](int32_t line, SweepLine& l) {
         const int64_t lx = toFixed(c.x1) + line * lxs, ly = toFixed(c.y1) + line * lys;
         const int64_t rx = toFixed(c.x2) + line * rxs, ry = toFixed(c.y2) + line * rys;
         const int64_t span = std::max(std::llabs(lx - rx) >> 16, std::llabs(ly - ry) >> 16);
-        int32_t hs = static_cast<int32_t>(roundEven(double(span) * eQuality));
-        if (hs == 0) hs = 1;
-        if (lineMisses(lx, ly, rx, ry, hs, xHi, yLo, yHi)) {
-            shader.endLine();
-            continue;
-        }
+        const int32_t hs = std::max(static_cast<int32_t>(roundEven(double(span) * eQuality)), 1);
+        l.hs = l.first = hs;
+        if (lineMisses(lx, ly, rx, ry, hs, xHi, yLo, yHi)) return;
         const auto quick = [](double v) { return static_cast<int64_t>(roundEven(v)); };
         const int64_t xs = quick(double(rx - lx) / hs);
         const int64_t ys = quick(double(ry - ly) / hs);
-        const int64_t us = texelStep(hs);
-        const uint32_t vi = static_cast<uint32_t>(std::min<int64_t>((line * vstep) >> 16, 255));
-        const uint32_t* texels = a.row(vi);  // the texels of this v, by u
-
         int64_t kmin = 0, kmax = hs - 1;
         clipLine(lx, xs, ly, ys, 0, xHi, yLo, yHi, kmin, kmax);
-        if (kmin <= kmax) sinceLook += kmax - kmin;
-        shader.startLine(hs, kmin <= kmax ? kmin : hs);
-        if (kmin <= kmax) {
-            const auto low = [](int64_t v) { return static_cast<uint32_t>(v); };
-            const SampleRun run{low(lx + kmin * xs),
-                                low(ly + kmin * ys),
-                                low(kmin * us),
-                                low(xs),
-                                low(ys),
-                                low(us),
-                                kmax - kmin + 1,
-                                texels};
-            shader.walk(run, mv);
+        if (kmin > kmax) return;
+        const int64_t us = texelStep(hs);
+        const auto vi = static_cast<uint32_t>(std::min<int64_t>((line * vstep) >> 16, 255));
+        const auto low = [](int64_t v) { return static_cast<uint32_t>(v); };
+        l.first = kmin;
+        SampleRun& r = l.run;
+        r.x = low(lx + kmin * xs), r.y = low(ly + kmin * ys), r.u = low(kmin * us);
+        r.xs = low(xs), r.ys = low(ys), r.us = low(us);
+        r.count = kmax - kmin + 1;
+        r.texels = a.row(vi);
+    };
+
+    const uint32_t mv = S.mv;
+    shader.startPolygon(vs);
+    // Work since the last look at the stop request: a polygon may need
+    // billions of samples, and a frame is abandoned within a few thousand.
+    int64_t sinceLook = 0;
+    constexpr int64_t kLookEvery = 4096;
+    constexpr int32_t kBatch = 16;
+    SweepLine lines[kBatch];
+    for (int32_t from = 0; from < vs; from += kBatch) {
+        if (sinceLook >= kLookEvery) {
+            sinceLook = 0;
+            if (S.stopping()) return;
         }
-        shader.endLine();
+        const int32_t n = std::min(kBatch, vs - from);
+        for (int32_t j = 0; j < n; ++j) plan(from + j, lines[j]);
+        for (int32_t j = 0; j < n; ++j) {
+            const SweepLine& l = lines[j];
+            const auto state = shader.line(l.hs, l.first);
+            sinceLook += 16;
+            if (l.first < l.hs) {
+                sinceLook += l.run.count;
+                shader.walk(l.run, mv, state);
+            }
+        }
     }
 }
 

@@ -10,17 +10,17 @@ namespace {
 // Writes each sample's texel, coloured; a later sample on the same pixel wins.
 template <class Colour>
 struct PlainShader {
+    struct Line {};
     uint32_t* q;
     Colour colour;
     void startPolygon(int32_t) {}
-    void startLine(int32_t, int64_t) {}
-    void walk(const SampleRun& run, uint32_t mv) {
+    Line line(int32_t, int64_t) { return {}; }
+    void walk(const SampleRun& run, uint32_t mv, Line) {
         uint32_t* const frame = q;
         walkSamples(run, mv, [&](uint32_t, uint32_t, uint32_t at, uint32_t texel) {
             frame[at] = colour(texel);
         });
     }
-    void endLine() {}
 };
 
 }  // namespace
