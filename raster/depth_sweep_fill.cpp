@@ -8,6 +8,15 @@ namespace kv {
 
 namespace {
 
+// Whether every sample of the run lies left of column mx and above row my:
+// positions move in one direction along a run, so its ends tell.
+bool keepsOffTheLastColumnAndRow(const SampleRun& r, uint32_t mx, uint32_t my) {
+    const auto last = [&r](uint32_t p, uint32_t step) {
+        return static_cast<uint32_t>(p + static_cast<uint32_t>(r.count - 1) * step) >> 16;
+    };
+    return std::max(r.x >> 16, last(r.x, r.xs)) < mx && std::max(r.y >> 16, last(r.y, r.ys)) < my;
+}
+
 // The sweep with a depth test: the depth runs linearly in screen space along
 // both sides and along each sample line, in single precision, from the
 // corner depths of the polygon being drawn. A sample is drawn, and its
@@ -46,18 +55,27 @@ struct DepthShader {
         right = right + rightStep;
         return l;
     }
-    // The depth read of DrawTarget::depthAt, on the pixel at offset at. The
-    // frame, the depth buffer and the depth are held in locals, which the
-    // stores cannot be taken to change.
+    // The depth read of DrawTarget::depthAt, on the pixel at offset at; a
+    // run that keeps off the last column and row reads the buffer as it
+    // is. The frame, the depth buffer and the depth are held in locals,
+    // which the stores cannot be taken to change.
     void walk(const SampleRun& run, uint32_t mv, Line l) {
+        const auto mx = static_cast<uint32_t>(t.mx), my = static_cast<uint32_t>(t.my);
+        if (keepsOffTheLastColumnAndRow(run, mx, my))
+            walkWith(run, mv, l, [](uint32_t, uint32_t, float held) { return held; });
+        else
+            walkWith(run, mv, l, [mx, my](uint32_t px, uint32_t py, float held) {
+                return px < mx && py < my ? held : -1.0f;
+            });
+    }
+    template <class Held>
+    void walkWith(const SampleRun& run, uint32_t mv, Line l, Held heldAt) {
         uint32_t* const frame = t.q;
         float* const depths = t.zb;
-        const auto mx = static_cast<uint32_t>(t.mx), my = static_cast<uint32_t>(t.my);
         const float step = l.step;
         float depth = l.z;
         walkSamples(run, mv, [&](uint32_t px, uint32_t py, uint32_t at, uint32_t texel) {
-            const float held = px < mx && py < my ? depths[at] : -1.0f;
-            if (held > depth) {
+            if (heldAt(px, py, depths[at]) > depth) {
                 frame[at] = colour(texel);
                 depths[at] = depth;
             }
