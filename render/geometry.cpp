@@ -55,10 +55,14 @@ void Renderer::Rotate(double rx, double ry, double rz) {
     S.rott = false;
 }
 
+// x and y are worked out side by side, as a pair of doubles: each gets
+// exactly the operations, and so the value, it would get alone.
 bool Renderer::Tr1(coord3d v, int32_t& rx, int32_t& ry) const {
+    using Pair = double __attribute__((vector_size(16)));
+    const Pair centre = {static_cast<double>(S.mx / 2), static_cast<double>(S.my / 2)};
     const double scale = S.scale;
-    const double fx = v.x / v.z * scale + (S.mx / 2);
-    const double fy = v.y / v.z * scale + (S.my / 2);
+    const Pair f = Pair{v.x, v.y} / v.z * scale + centre;
+    const double fx = f[0], fy = f[1];
     rx = roundSat(fx);
     ry = roundSat(fy);
     return v.z != 0.0 && fitsInt32(fx) && fitsInt32(fy);
