@@ -34,9 +34,10 @@ template <class Plot>
 inline void walkSamples(const SampleRun& r, uint32_t mv, Plot&& plot) {
     constexpr uint32_t kLastU = (256u << 16) - 1;
     const auto lastU = uint64_t{r.u} + uint64_t(r.count - 1) * r.us;
-    const int64_t withinRow = r.u > kLastU      ? 0
-                              : lastU <= kLastU ? r.count
-                                                : (kLastU - r.u) / r.us + 1;
+    // The samples before u passes the last texel.
+    const int64_t onTexels = r.u > kLastU      ? 0
+                             : lastU <= kLastU ? r.count
+                                               : (kLastU - r.u) / r.us + 1;
     uint32_t x = r.x, y = r.y, u = r.u;
     const auto along = [&](int64_t count, auto texelAt, auto rowOf) {
         for (int64_t i = 0; i < count; ++i) {
@@ -58,8 +59,8 @@ inline void walkSamples(const SampleRun& r, uint32_t mv, Plot&& plot) {
             count -= n;
         }
     };
-    inRows(withinRow, [&] { return r.texels[u >> 16]; });
-    inRows(r.count - withinRow, [&] { return r.texels[255]; });
+    inRows(onTexels, [&] { return r.texels[u >> 16]; });
+    inRows(r.count - onTexels, [&] { return r.texels[255]; });
 }
 
 }  // namespace kv
