@@ -13,10 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const gen::GreyMap map = gen::greyMapOf(*picture);
         gen::checkGridFits(map);
         gen::checkHeightsFit(map, 0.4);
-        std::vector<gen::ReliefQuad> quads = gen::buildRelief(map, 0.4, 10);
-        gen::mergeEleventhBand(quads);
+        gen::Relief relief = gen::buildRelief(map, 0.4, 10);
+        gen::mergeEleventhBand(relief);
         gen::ColourDraw colours(1);
-        if (gen::reliefSceneText(quads, colours).empty()) std::abort();
+        size_t size = 0;
+        gen::TextBlocks out([&size](std::string_view block) { size += block.size(); });
+        gen::writeReliefScene(relief, colours, out);
+        out.finish();
+        if (size == 0) std::abort();
     } catch (const gen::ToolError&) {
     }
     return 0;

@@ -56,11 +56,20 @@ std::string tempName(const std::string& path) {
 
 // Writes, flushes and renames the temporary file over the target; 0 or the
 // errno, with the temporary file removed on failure.
-int writeThroughTemp(const std::string& path, const unsigned char* bytes, size_t size) {
+int writeThroughTemp(const std::string& path, const std::function<void(const FileBlocks&)>& produce) {
     std::string temp = tempName(path);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return errno;
-    int err = writeAll(fd, bytes, size);
+    int err = 0;
+    try {
+        produce([fd, &err](const void* bytes, size_t size) {
+            if (err == 0) err = writeAll(fd, static_cast<const unsigned char*>(bytes), size);
+        });
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
     if (err == 0 && ::fchmod(fd, targetMode(path)) != 0) err = errno;
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
@@ -71,11 +80,16 @@ int writeThroughTemp(const std::string& path, const unsigned char* bytes, size_t
 
 }  // namespace
 
-std::string writeFileAtomically(const std::string& path, const void* bytes, size_t size) {
+std::string writeFileAtomically(const std::string& path,
+                                const std::function<void(const FileBlocks&)>& produce) {
     if (path.empty()) return "Cannot write a file without a name.";
     int err = checkTarget(path);
-    if (err == 0) err = writeThroughTemp(path, static_cast<const unsigned char*>(bytes), size);
+    if (err == 0) err = writeThroughTemp(path, produce);
     return err == 0 ? std::string() : "Cannot write '" + path + "': " + std::strerror(err);
+}
+
+std::string writeFileAtomically(const std::string& path, const void* bytes, size_t size) {
+    return writeFileAtomically(path, [bytes, size](const FileBlocks& file) { file(bytes, size); });
 }
 
 }  // namespace kv

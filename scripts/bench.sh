@@ -4,6 +4,8 @@
 # and prints one table of `korvane --bench` over them: frames per second,
 # milliseconds per frame and the peak memory of the run.
 # Usage: scripts/bench.sh [--size WxH] [--frames N]
+# The generators' own run time, start-up included, is timed by
+# scripts/bench_generators.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

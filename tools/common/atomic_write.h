@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
+
+#include "tools/common/text_blocks.h"
 
 namespace gen {
 
@@ -7,5 +10,9 @@ namespace gen {
 // file or the complete new one. Throws ToolError naming the file and the
 // reason.
 void writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// The same for a text that make writes in blocks, each written to the file
+// as it comes.
+void writeFileAtomically(const std::string& path, const std::function<void(TextBlocks&)>& make);
 
 }  // namespace gen

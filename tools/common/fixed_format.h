@@ -3,11 +3,19 @@
 
 namespace gen {
 
-// v in fixed notation with the given number of decimals, "." as the
-// separator whatever the locale, correctly rounded from the binary value
-// (as printf's "%.Nf" does), padded on the left with blanks to width
-// characters. A negative zero keeps its minus sign ("-0.000"), as printf
-// writes it.
+// v in fixed notation with the given number of decimals (0 to 9, else
+// std::invalid_argument), "." as the separator whatever the locale,
+// correctly rounded from the binary value (as printf's "%.Nf" does: an
+// exact half goes to the even neighbour), padded on the left with blanks to
+// width characters. A negative zero, and a negative value that rounds to
+// zero, keep the minus sign ("-0.000"), as printf writes them.
 std::string fixedField(double v, int decimals, int width = 0);
+
+// The same text appended to out, with no allocation of its own: the scene
+// writers build whole files from thousands of these.
+void appendFixed(std::string& out, double v, int decimals, int width = 0);
+
+// As appendFixed for the value a long double holds.
+void appendFixed(std::string& out, long double v, int decimals, int width = 0);
 
 }  // namespace gen

@@ -1,19 +1,15 @@
 #pragma once
-#include <QApplication>
 #include <string>
 #include <vector>
 
 namespace gen {
 
 // The program entry of a generator: with arguments it runs its command
-// line; without, it shows its window W and runs the event loop.
-template <class W>
-int toolMain(int argc, char** argv, int (*cli)(const std::vector<std::string>&)) {
-    if (argc > 1) return cli(std::vector<std::string>(argv + 1, argv + argc));
-    QApplication app(argc, argv);
-    W window;
-    window.show();
-    return app.exec();
-}
+// line; without, it opens its window. The window lives in a module of its
+// own beside the program, PROGRAM_window.so, loaded only then, so the
+// command line does not load the widget libraries. A module that cannot be
+// loaded is reported as "program: ..." with exit code 1.
+int toolMain(int argc, char** argv, const char* program,
+             int (*cli)(const std::vector<std::string>&));
 
 }  // namespace gen

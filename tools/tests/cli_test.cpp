@@ -134,6 +134,41 @@ TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
     EXPECT_EQ(test::crlfLines(readFile(out))[2], "-1 0.00 23 -1 0.00 43 0 2.00 23 0 2.00 43");
 }
 
+// The command line loads no widget library (sonfell no Qt at all): the
+// windows live in modules loaded only without arguments. The dynamic
+// loader's own account of the files it opens is the evidence.
+TEST_F(Cli, CommandLinesLoadNoWidgetLibrary) {
+    const std::string pic = test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int x, int) { return 40 * x; });
+    test::writeBytes(path("s.raw"), test::rawSamples({1, 2, 3}));
+    const struct {
+        std::string command, notLoaded;
+    } runs[] = {
+        {std::string(KV_BLOKKAR_BIN) + " --input " + pic + " --output " + path("r.3ds"), "libQt6Widgets"},
+        {std::string(KV_SONFELL_BIN) + " --input " + path("s.raw") + " --output " + path("s.3ds"), "libQt6"},
+    };
+    for (const auto& run : runs) {
+        std::string out;
+        EXPECT_EQ(runCommand("LD_DEBUG=files " + run.command, &out), 0) << out;
+        EXPECT_NE(out.find("libstdc++"), std::string::npos) << "no account of the files loaded:\n" << out;
+        EXPECT_EQ(out.find(run.notLoaded), std::string::npos) << run.command;
+    }
+}
+
+// A program copied away from its window module still runs its command
+// line, and without arguments says that the window cannot be opened.
+TEST_F(Cli, MissingWindowModuleIsReportedWithStatusOne) {
+    for (const char* bin : {KV_BLOKKAR_BIN, KV_SONFELL_BIN}) {
+        const std::string name = std::filesystem::path(bin).filename().string();
+        const std::string copy = path(name);
+        std::filesystem::copy_file(bin, copy);
+        std::string out;
+        EXPECT_EQ(runCommand(copy + " --help", &out), 0) << out;
+        EXPECT_EQ(runCommand(copy, &out), 1) << out;
+        EXPECT_EQ(out.rfind(name + ": cannot open the window: " + path(name + "_window.so"), 0), 0u) << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    }
+}
+
 // The generators' files open in the viewer: korvane --render draws them.
 class EndToEnd : public test::ScratchDir {
 protected:

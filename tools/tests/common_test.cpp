@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
+#include <stdexcept>
 
 #include "tool_test_support.h"
 #include "tools/common/atomic_write.h"
 #include "tools/common/cli_args.h"
 #include "tools/common/fixed_format.h"
+#include "tools/common/text_blocks.h"
 #include "tools/common/text_numbers.h"
 #include "tools/common/tool_error.h"
 
@@ -51,22 +54,82 @@ TEST_F(AtomicWrite, FailureKeepsTheOldFileAndNamesTheTarget) {
     EXPECT_TRUE(std::filesystem::is_directory(path("dir")));
 }
 
+// Text of size bytes, lines of one repeated letter, made in blocks.
+std::function<void(TextBlocks&)> linesOf(size_t size) {
+    return [size](TextBlocks& out) {
+        for (size_t done = 0; done < size; done += 100) {
+            out.text().append(99, static_cast<char>('a' + done / 100 % 26)).append("\n");
+            out.blockDone();
+        }
+    };
+}
+
+TEST_F(AtomicWrite, TextMadeInBlocksIsWrittenWhole) {
+    const std::string target = path("scene.3ds");
+    writeBytes(target, "old scene");
+    std::string whole;
+    TextBlocks collect([&whole](std::string_view block) { whole.append(block); });
+    linesOf(300000)(collect);
+    collect.finish();
+    ASSERT_EQ(whole.size(), 300000u);
+    writeFileAtomically(target, linesOf(300000));
+    EXPECT_EQ(readFile(target), whole);
+    writeFileAtomically(target, [](TextBlocks&) {});
+    EXPECT_EQ(readFile(target), "");
+    EXPECT_EQ(entries(), std::vector<std::string>{"scene.3ds"});
+}
+
 // A write that fails part-way (here: the file size limit, standing in for a
-// full disk) leaves the old scene whole and no temporary file behind.
+// full disk) leaves the old scene whole and no temporary file behind, for
+// the text given whole and made in blocks.
 TEST_F(AtomicWrite, FailurePartWayKeepsTheOldFile) {
     const std::string target = path("scene.3ds");
     writeBytes(target, "old scene");
-    struct rlimit old {};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(writeFileAtomically(target, std::string(100000, 'x')), ToolError);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const std::function<void()> writes[] = {
+        [&target] { writeFileAtomically(target, std::string(100000, 'x')); },
+        [&target] { writeFileAtomically(target, linesOf(300000)); },
+    };
+    for (const auto& write : writes) {
+        struct rlimit old {};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_THROW(write(), ToolError);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(readFile(target), "old scene");
+        EXPECT_EQ(entries(), std::vector<std::string>{"scene.3ds"});
+    }
+}
+
+// Text whose making fails part-way: the exception goes on, the old scene
+// stays and the temporary file is gone.
+TEST_F(AtomicWrite, FailureWhileMakingTheTextKeepsTheOldFile) {
+    const std::string target = path("scene.3ds");
+    writeBytes(target, "old scene");
+    const auto failing = [](TextBlocks& out) {
+        linesOf(200000)(out);
+        throw std::runtime_error("made no more");
+    };
+    EXPECT_THROW(writeFileAtomically(target, failing), std::runtime_error);
     EXPECT_EQ(readFile(target), "old scene");
     EXPECT_EQ(entries(), std::vector<std::string>{"scene.3ds"});
+}
+
+TEST(TextBlocks, HandsOnFullBlocksThenTheRest) {
+    std::vector<std::string> blocks;
+    TextBlocks out([&blocks](std::string_view block) { blocks.emplace_back(block); }, 10);
+    out.finish();
+    for (int i = 0; i < 7; ++i) {
+        out.text() += "abcd";
+        out.blockDone();
+    }
+    out.finish();
+    out.finish();
+    EXPECT_EQ(blocks, (std::vector<std::string>{"abcdabcdabcd", "abcdabcdabcd", "abcd"}));
+    EXPECT_EQ(out.text(), "");
 }
 
 TEST(FixedField, ThreeDecimalsInTenCharacters) {

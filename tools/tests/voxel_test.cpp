@@ -110,12 +110,13 @@ TEST(Relief, GridExtentsForEvenAndOddSizes) {
         double xMin, xMax, zMin, zMax;
     } cases[] = {{64, -128, 128, 272, 528}, {63, -128, 124, 272, 524}, {1, -4, 0, 396, 400}};
     for (const Case& c : cases) {
-        const auto quads = buildRelief(mapOf(c.size, c.size, 7), 0.4, 4);
-        ASSERT_EQ(quads.size(), static_cast<size_t>(c.size * c.size));
-        EXPECT_EQ(quads.front().v[0], c.xMin) << c.size;
-        EXPECT_EQ(quads.front().v[2], c.zMin) << c.size;
-        EXPECT_EQ(quads.back().v[9], c.xMax) << c.size;
-        EXPECT_EQ(quads.back().v[11], c.zMax) << c.size;
+        const Relief relief = buildRelief(mapOf(c.size, c.size, 7), 0.4, 4);
+        ASSERT_EQ(relief.size(), static_cast<size_t>(c.size * c.size));
+        const GridPoint first = relief.corner(0, 0), last = relief.corner(relief.size() - 1, 3);
+        EXPECT_EQ(relief.x(first.column), c.xMin) << c.size;
+        EXPECT_EQ(relief.z(first.row), c.zMin) << c.size;
+        EXPECT_EQ(relief.x(last.column), c.xMax) << c.size;
+        EXPECT_EQ(relief.z(last.row), c.zMax) << c.size;
     }
 }
 
@@ -124,12 +125,13 @@ TEST(Relief, CornersFollowTheExtendedGreyMap) {
     auto set = [&m](int x, int y, int g) { m.g[static_cast<size_t>(y) * 3 + x] = static_cast<uint8_t>(g); };
     set(0, 0, 10), set(1, 0, 20), set(0, 1, 30), set(1, 1, 40);
     set(2, 0, 20), set(2, 1, 40), set(0, 2, 30), set(1, 2, 40), set(2, 2, 40);
-    const auto quads = buildRelief(m, 1.0, 4);
-    ASSERT_EQ(quads.size(), 4u);
+    const Relief relief = buildRelief(m, 1.0, 4);
+    ASSERT_EQ(relief.size(), 4u);
     const double heights[4][4] = {{10, 20, 30, 40}, {20, 20, 40, 40}, {30, 40, 30, 40}, {40, 40, 40, 40}};
-    for (int q = 0; q < 4; ++q)
+    for (size_t q = 0; q < 4; ++q)
         for (int corner = 0; corner < 4; ++corner)
-            EXPECT_EQ(quads[q].v[corner * 3 + 1], heights[q][corner]) << q << " " << corner;
+            EXPECT_EQ(relief.height(relief.grey(relief.corner(q, corner))), heights[q][corner])
+                << q << " " << corner;
 }
 
 TEST(Relief, BandTableForEveryLevels) {
@@ -187,10 +189,10 @@ TEST_F(Voxel, LevelsTenKeepsToTenGroups) {
     EXPECT_EQ(headers.back(), "//R G B (25)");   // greys 0..24
 
     // Without every band in use the bands stay as they are.
-    std::vector<ReliefQuad> quads(2);
-    quads[0].band = 10;
-    EXPECT_FALSE(mergeEleventhBand(quads));
-    EXPECT_EQ(quads[0].band, 10);
+    Relief relief = buildRelief(mapOf(2, 1, 255), 0.4, 10);
+    relief.bands[1] = 0;
+    EXPECT_FALSE(mergeEleventhBand(relief));
+    EXPECT_EQ(relief.bands, (std::vector<uint8_t>{10, 0}));
 }
 
 TEST_F(Voxel, MagnitudeZeroIsFlatAndNegativeTurnsTheRelief) {

@@ -1,5 +1,6 @@
 #include "tools/voxel/relief.h"
 
+#include <array>
 #include <string>
 
 #include "tools/common/tool_error.h"
@@ -16,32 +17,30 @@ int bandStep(int levels) {
 double gridX0(int W) { return -((W + 1) / 2) * kCellSize; }
 double gridZ0(int H) { return kPivotDepth - ((H + 1) / 2) * kCellSize; }
 
-std::vector<ReliefQuad> buildRelief(const GreyMap& m, double magnitude, int levels) {
-    const int step = bandStep(levels);
-    const double x0 = gridX0(m.W), z0 = gridZ0(m.H);
-    std::vector<ReliefQuad> quads;
-    quads.reserve(static_cast<size_t>(m.W) * m.H);
-    for (int r = 0; r < m.H; ++r) {
-        for (int k = 0; k < m.W; ++k) {
-            const double xa = x0 + kCellSize * k, xb = x0 + kCellSize * (k + 1);
-            const double za = z0 + kCellSize * r, zb = z0 + kCellSize * (r + 1);
-            ReliefQuad q;
-            q.v = {xa, magnitude * m.at(k, r),     za, xb, magnitude * m.at(k + 1, r),     za,
-                   xa, magnitude * m.at(k, r + 1), zb, xb, magnitude * m.at(k + 1, r + 1), zb};
-            q.band = m.at(k, r) / step;
-            quads.push_back(q);
-        }
-    }
-    return quads;
+GridPoint Relief::corner(size_t i, int c) const {
+    const auto w = static_cast<size_t>(map.W);
+    return {static_cast<int>(i % w) + c % 2, static_cast<int>(i / w) + c / 2};
 }
 
-bool mergeEleventhBand(std::vector<ReliefQuad>& quads) {
+double Relief::x(int column) const { return gridX0(map.W) + kCellSize * column; }
+double Relief::z(int row) const { return gridZ0(map.H) + kCellSize * row; }
+
+Relief buildRelief(const GreyMap& map, double magnitude, int levels) {
+    const int step = bandStep(levels);
+    Relief relief{map, magnitude, {}};
+    relief.bands.reserve(static_cast<size_t>(map.W) * map.H);
+    for (int r = 0; r < map.H; ++r)
+        for (int k = 0; k < map.W; ++k) relief.bands.push_back(static_cast<uint8_t>(map.at(k, r) / step));
+    return relief;
+}
+
+bool mergeEleventhBand(Relief& relief) {
     std::array<bool, kMaxBand + 1> used{};
-    for (const ReliefQuad& q : quads) used[q.band] = true;
+    for (uint8_t band : relief.bands) used[band] = true;
     for (bool u : used)
         if (!u) return false;
-    for (ReliefQuad& q : quads)
-        if (q.band == kMaxBand) q.band = kMaxBand - 1;
+    for (uint8_t& band : relief.bands)
+        if (band == kMaxBand) band = kMaxBand - 1;
     return true;
 }
 

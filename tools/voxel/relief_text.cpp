@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "tools/common/fixed_format.h"
 #include "tools/common/tool_error.h"
@@ -19,6 +20,7 @@ const char* const kFieldRange =
     "99999.999).";
 
 std::string number(double v) { return fixedField(v, kDecimals); }
+std::string field(double v) { return fixedField(v, kDecimals, kField); }
 
 // A number for a message: as the file would hold it, or short when it is
 // far too large for any field.
@@ -34,6 +36,31 @@ void checkExtent(const char* what, double v, const GreyMap& m) {
         throw ToolError("The input bitmap of " + std::to_string(m.W) + " x " + std::to_string(m.H) +
                         " pixels is too " + what + ": its relief would reach " + shown(v) +
                         kFieldRange);
+}
+
+// The text in its field of each number a relief holds, worked out once:
+// the x of every column, the z of every row and the height of every grey.
+struct FieldTexts {
+    std::vector<std::string> x, z, height;
+};
+
+FieldTexts fieldTexts(const Relief& relief) {
+    FieldTexts t;
+    for (int column = 0; column <= relief.map.W; ++column) t.x.push_back(field(relief.x(column)));
+    for (int row = 0; row <= relief.map.H; ++row) t.z.push_back(field(relief.z(row)));
+    for (int grey = 0; grey <= 255; ++grey) t.height.push_back(field(relief.height(grey)));
+    return t;
+}
+
+// One line: x y z of each corner in its field.
+void appendQuad(std::string& out, const Relief& relief, const FieldTexts& t, size_t i) {
+    for (int c = 0; c < 4; ++c) {
+        const GridPoint p = relief.corner(i, c);
+        out += t.x[static_cast<size_t>(p.column)];
+        out += t.height[static_cast<size_t>(relief.grey(p))];
+        out += t.z[static_cast<size_t>(p.row)];
+    }
+    out += "\r\n";
 }
 
 }  // namespace
@@ -58,22 +85,23 @@ void checkHeightsFit(const GreyMap& m, double magnitude) {
     }
 }
 
-std::string reliefSceneText(const std::vector<ReliefQuad>& quads, ColourDraw& colours) {
+void writeReliefScene(const Relief& relief, ColourDraw& colours, TextBlocks& out) {
     std::array<int, kMaxBand + 1> counts{};
-    for (const ReliefQuad& q : quads) ++counts[q.band];
-    std::string out = "0 0 400\r\n";
+    for (uint8_t band : relief.bands) ++counts[band];
+    const FieldTexts texts = fieldTexts(relief);
+    std::string& text = out.text();
+    text += "0 0 400\r\n";
     for (int band = kMaxBand; band >= 0; --band) {
         if (counts[band] == 0) continue;
         const int r = colours.next(), g = colours.next(), b = colours.next();
-        out += "//" + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " (" +
-               std::to_string(counts[band]) + ")\r\n";
-        for (const ReliefQuad& q : quads) {
-            if (q.band != band) continue;
-            for (double v : q.v) out += fixedField(v, kDecimals, kField);
-            out += "\r\n";
+        text += "//" + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " (" +
+                std::to_string(counts[band]) + ")\r\n";
+        for (size_t i = 0; i < relief.size(); ++i) {
+            if (relief.bands[i] != band) continue;
+            appendQuad(text, relief, texts, i);
+            out.blockDone();
         }
     }
-    return out;
 }
 
 }  // namespace gen

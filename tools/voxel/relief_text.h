@@ -1,7 +1,5 @@
 #pragma once
-#include <string>
-#include <vector>
-
+#include "tools/common/text_blocks.h"
 #include "tools/voxel/colour_draw.h"
 #include "tools/voxel/relief.h"
 
@@ -17,9 +15,9 @@ bool fitsField(double v);
 void checkGridFits(const GreyMap& map);
 void checkHeightsFit(const GreyMap& map, double magnitude);
 
-// The scene file text: the pivot line, then one colour group per band that
-// holds quads, from band 10 down to 0, each with a random colour drawn as
-// red, green, blue and its quads in list order; CR LF line ends.
-std::string reliefSceneText(const std::vector<ReliefQuad>& quads, ColourDraw& colours);
+// Writes the scene file text: the pivot line, then one colour group per
+// band that holds quads, from band 10 down to 0, each with a random colour
+// drawn as red, green, blue and its quads in pixel order; CR LF line ends.
+void writeReliefScene(const Relief& relief, ColourDraw& colours, TextBlocks& out);
 
 }  // namespace gen

@@ -1,5 +1,6 @@
 #include "tools/voxel/voxel_cli.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <iostream>
 
@@ -45,7 +46,14 @@ VoxelRequest requestFrom(const CliArgs& a) {
     return r;
 }
 
+// Qt reads bitmaps with a reader of its own, but on the first read it loads
+// every image format plugin to ask whether one would rather take the file,
+// and none of them reads bitmaps. The command line uses Qt for nothing else,
+// so it tells Qt there are no plugin folders and spares that loading.
+void skipImagePlugins() { QCoreApplication::setLibraryPaths({}); }
+
 int run(const CliArgs& a) {
+    skipImagePlugins();
     const VoxelRequest r = requestFrom(a);
     const VoxelOutcome done = generateVoxelScene(r);
     std::cout << "blokkar: wrote " << r.output << " (" << done.quads << " polygons)\n";

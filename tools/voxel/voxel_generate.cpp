@@ -29,12 +29,12 @@ VoxelOutcome generateVoxelScene(const VoxelRequest& r) {
     const double magnitude = magnitudeFor(r, map);
     if (r.output.empty()) throw ToolError(kNoDestination);
 
-    std::vector<ReliefQuad> quads = buildRelief(map, magnitude, r.levels);
+    Relief relief = buildRelief(map, magnitude, r.levels);
     VoxelOutcome outcome;
-    outcome.quads = static_cast<int>(quads.size());
-    outcome.mergedTopBand = mergeEleventhBand(quads);
+    outcome.quads = static_cast<int>(relief.size());
+    outcome.mergedTopBand = mergeEleventhBand(relief);
     ColourDraw colours(r.seed);
-    writeFileAtomically(r.output, reliefSceneText(quads, colours));
+    writeFileAtomically(r.output, [&](TextBlocks& out) { writeReliefScene(relief, colours, out); });
     return outcome;
 }
 

@@ -1,0 +1,60 @@
+#include "tools/common/tool_main.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "tools/common/window_entry.h"
+
+namespace gen {
+
+namespace {
+
+// The folder of the running program, with its final "/", or empty with the
+// reason in why.
+std::string programFolder(std::string& why) {
+    std::string path(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0 || static_cast<size_t>(n) >= path.size()) {
+        why = n < 0 ? std::strerror(errno) : "the program's path is too long";
+        return {};
+    }
+    path.resize(static_cast<size_t>(n));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+// What the dynamic loader said about its last failure.
+std::string loaderError() {
+    const char* text = ::dlerror();
+    return text ? text : "the dynamic loader gave no reason";
+}
+
+int windowFailure(const char* program, const std::string& why) {
+    std::cerr << program << ": cannot open the window: " << why << '\n';
+    return 1;
+}
+
+int runWindowModule(int argc, char** argv, const char* program) {
+    std::string why;
+    const std::string folder = programFolder(why);
+    if (folder.empty()) return windowFailure(program, why);
+    void* module = ::dlopen((folder + program + "_window.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) return windowFailure(program, loaderError());
+    // Left loaded: the window's libraries stay until the process ends.
+    auto* entry = reinterpret_cast<WindowEntry>(::dlsym(module, kWindowEntryName));
+    if (!entry) return windowFailure(program, loaderError());
+    return entry(argc, argv);
+}
+
+}  // namespace
+
+int toolMain(int argc, char** argv, const char* program,
+             int (*cli)(const std::vector<std::string>&)) {
+    if (argc > 1) return cli(std::vector<std::string>(argv + 1, argv + argc));
+    return runWindowModule(argc, argv, program);
+}
+
+}  // namespace gen
