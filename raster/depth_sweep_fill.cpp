@@ -49,7 +49,7 @@ struct DepthShader {
         Line l;
         if (first < hs) {
             l.step = toSingle((double(right) - double(left)) / hs);
-            l.z = repeatAdd(left, l.step, first);
+            l.z = first > 0 ? repeatAdd(left, l.step, first) : left;
         }
         left = left + leftStep;
         right = right + rightStep;

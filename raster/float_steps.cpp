@@ -60,12 +60,6 @@ bool jump(float& z, float s, int64_t& n) {
 
 }  // namespace
 
-float toSingle(double v) {
-    if (std::isnan(v)) return static_cast<float>(v);
-    if (std::fabs(v) > double(FLT_MAX)) return v > 0 ? INFINITY : -INFINITY;
-    return static_cast<float>(v);
-}
-
 float repeatAdd(float z, float s, int64_t n) {
     if (n <= 0) return z;
     // After one addition a zero, infinite or NaN step leaves z where it is.
