@@ -5,10 +5,13 @@
 namespace kv {
 
 // Splits the frame's rows into one band per part with about the same
-// drawing work in each, judged from the projected corners: every polygon
-// costs a fixed amount plus the area of its bounding box on the frame,
-// spread evenly over the frame rows the box covers. Where the bands lie
-// changes only who draws a pixel, never what is drawn there.
+// drawing time in each. The work is judged from the projected corners:
+// every polygon costs a fixed amount plus the area of its bounding box on
+// the frame, spread evenly over the frame rows the box covers. How long a
+// unit of that work takes differs between bands (depth tests, sampling,
+// overlap), so each part's share of the judged work follows the times of
+// the frames before (see balanceBands). Where the bands lie changes only
+// who draws a pixel, never what is drawn there.
 void Renderer::splitBands() {
     const int32_t my = S.my, mx = S.mx, parts = workers();
     std::fill(rowCost_.begin(), rowCost_.begin() + my + 2, 0.0);
@@ -28,14 +31,37 @@ void Renderer::splitBands() {
     double total = 0, running = 0;
     for (int32_t y = 0; y <= my; ++y) total += (running += rowCost_[y]);
     int32_t y = 0;
-    double done = 0;
+    double done = 0, share = 0;
     running = 0;
     for (int part = 0; part < parts; ++part) {
         bandTop_[part] = y;
-        const double goal = total * (part + 1) / parts;
+        const double before = done;
+        share += bandShare_[part];
+        const double goal = total * share;
         while (y <= my && (part == parts - 1 || done < goal)) done += (running += rowCost_[y++]);
         bandBottom_[part] = y - 1;
+        bandWork_[part] = done - before;
     }
+}
+
+// Moves the parts' shares of the judged work towards what each drew per
+// second in the last frame, half way each frame, so a steady scene settles
+// on bands that take equal time and a change is followed within a few
+// frames. A frame with too little drawing to time leaves them alone.
+void Renderer::balanceBands() {
+    const int parts = workers();
+    double rates = 0;
+    for (int part = 0; part < parts; ++part) {
+        if (bandSeconds_[part] < 20e-6 || bandWork_[part] <= 0) return;
+        rates += bandWork_[part] / bandSeconds_[part];
+    }
+    for (int part = 0; part < parts; ++part) {
+        const double measured = bandWork_[part] / bandSeconds_[part] / rates;
+        bandShare_[part] = 0.5 * bandShare_[part] + 0.5 * std::clamp(measured, 0.05, 0.95);
+    }
+    double sum = 0;
+    for (int part = 0; part < parts; ++part) sum += bandShare_[part];
+    for (int part = 0; part < parts; ++part) bandShare_[part] /= sum;
 }
 
 DrawTarget Renderer::rowsTarget(int32_t top, int32_t bottom) const {

@@ -11,7 +11,10 @@ Renderer::Renderer(State& s, int workers)
       filtered_(std::make_unique<std::atomic<int32_t>[]>(static_cast<size_t>(pool_.size()))),
       rowCost_(kMaxH + 1),
       bandTop_(static_cast<size_t>(pool_.size())),
-      bandBottom_(static_cast<size_t>(pool_.size())) {}
+      bandBottom_(static_cast<size_t>(pool_.size())),
+      bandShare_(static_cast<size_t>(pool_.size()), 1.0 / pool_.size()),
+      bandWork_(static_cast<size_t>(pool_.size())),
+      bandSeconds_(static_cast<size_t>(pool_.size())) {}
 
 DrawTarget Renderer::frameTarget() const {
     return {S.q.data(), S.ZB.data(), S.mv, S.mx, S.my, 0, S.my, stop_};
@@ -61,10 +64,12 @@ bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
         if (!o.fsaa) copyRows(e, sz, bandTop_[part], bandBottom_[part]);
     });
     // An abandoned frame is not finished: the filter's wave of strips
-    // would only pass it on.
+    // would only pass it on (and its times say nothing of the bands).
     if (stop_ && stop_->load(std::memory_order_relaxed)) return false;
+    balanceBands();
     if (!o.fsaa) return true;
-    for (int part = 0; part < workers(); ++part) filtered_[part].store(0, std::memory_order_relaxed);
+    for (int part = 0; part < workers(); ++part)
+        filtered_[part].store(0, std::memory_order_relaxed);
     inParts([&](int part) { filterPart(part, e, sz); });
     return true;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "raster/fills.h"
@@ -128,9 +129,13 @@ void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptio
     }
 }
 
+// Draws the part's band and times it, for balanceBands.
 void Renderer::drawBand(int part, const FrameOptions& o) {
+    const auto start = std::chrono::steady_clock::now();
     EdgeTables e{edgeTables_[2 * part].data(), edgeTables_[2 * part + 1].data()};
     drawPolygons(rowsTarget(bandTop_[part], bandBottom_[part]), e, o);
+    bandSeconds_[part] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The polygon pass on the whole frame, on the calling thread, with the

@@ -88,18 +88,18 @@ public:
     }
 
     // Quadrilateral sweep fills, plain and lit, without and with depth test.
-    void Dmt(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-             int32_t x4, int32_t y4, const texture& a);
-    void Dmtl(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-              int32_t x4, int32_t y4, const texture& a, double lum);
-    void DmtZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-              int32_t x4, int32_t y4, const texture& a);
-    void DmtlZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-               int32_t x4, int32_t y4, const texture& a, double lum);
+    void Dmt(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+             int32_t y4, const texture& a);
+    void Dmtl(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+              int32_t y4, const texture& a, double lum);
+    void DmtZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+              int32_t y4, const texture& a);
+    void DmtlZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+               int32_t y4, const texture& a, double lum);
 
     // Two-triangle fill.
-    void Dft2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-              int32_t x4, int32_t y4, const texture& b);
+    void Dft2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+              int32_t y4, const texture& b);
     void Df3k(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
               const texture& b);
     void DrawEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t tt);
@@ -118,12 +118,16 @@ private:
     WorkerPool pool_;
     PolygonWork work_;
     DepthSorter sorter_;
-    std::vector<std::vector<XKType>> edgeTables_;  // two per part
+    std::vector<std::vector<XKType>> edgeTables_;       // two per part
     std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: strips filtered
-    std::vector<double> rowCost_;                      // per row, for splitBands
-    std::vector<int32_t> bandTop_, bandBottom_;        // per part: the rows it draws
+    std::vector<double> rowCost_;                       // per row, for splitBands
+    std::vector<int32_t> bandTop_, bandBottom_;         // per part: the rows it draws
+    std::vector<double> bandShare_;                     // per part: its share of the judged work
+    std::vector<double> bandWork_;                      // per part: the judged work of its band
+    std::vector<double> bandSeconds_;                   // per part: how long it drew its band
 
     void splitBands();
+    void balanceBands();
     BackgroundPlan planBackground();
     TRawImage pictureForFrame(int32_t placement);
     void drawBackground(const BackgroundPlan& plan, const FrameRows& rows);
@@ -142,7 +146,9 @@ private:
     void copyBand(int part, uint32_t* e, int32_t sz) const;
     FrameRows partRows(int part, size_t n) const;
     template <class Job>
-    void inParts(Job job) { pool_.run(job); }
+    void inParts(Job job) {
+        pool_.run(job);
+    }
 };
 
 }  // namespace kv
