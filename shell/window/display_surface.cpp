@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QPainter>
+#include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <stdexcept>
 
 #include "render/render_thread.h"
@@ -69,10 +71,27 @@ void DisplaySurface::takeFrame() {
     // while this one is painted.
     t->signal([&] { acknowledged_ = seq; });
     ++framesShown_;
-    repaint();
+    schedulePaint();
+}
+
+// A paint now, or once a refresh interval has passed since the last one.
+void DisplaySurface::schedulePaint() {
+    if (paintDue_) return;
+    paintDue_ = true;
+    const QScreen* sc = screen();
+    const double hz = sc && sc->refreshRate() > 1 ? sc->refreshRate() : 60.0;
+    const auto interval = static_cast<qint64>(1000.0 / hz);
+    const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : interval;
+    if (since >= interval)
+        update();
+    else
+        QTimer::singleShot(static_cast<int>(interval - since), Qt::PreciseTimer, this,
+                           [this] { update(); });
 }
 
 void DisplaySurface::paintEvent(QPaintEvent*) {
+    paintDue_ = false;
+    sincePaint_.start();
     QPainter p(this);
     if (shown_.isNull())
         p.fillRect(rect(), Qt::black);

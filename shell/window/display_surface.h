@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
@@ -17,7 +18,10 @@ namespace kv {
 // frame image and wakes the UI thread through an event counter; the UI
 // thread copies the image once into its own picture, tells the waiting
 // thread through Trd::signal that the frame is taken, and paints it while
-// the render thread draws the next one. The render thread withdraws the
+// the render thread draws the next one. Paints come at most at the
+// screen's refresh rate (60 a second where it is not known): frames taken
+// between two paints are shown by the next one only as the newest, as a
+// screen shows them, and the render thread never waits for a paint. The render thread withdraws the
 // pointer before it returns, also when its wait ends early on a suspend or
 // terminate request, so the UI side never reads an image that is being
 // redrawn. No allocation happens per frame: the picture is reallocated only
@@ -40,6 +44,7 @@ protected:
 private:
     void takeFrame();
     void copyFrame(const uint32_t* image, int w, int h);
+    void schedulePaint();
 
     int wake_ = -1;  // event counter the render thread bumps
     QSocketNotifier* notifier_ = nullptr;
@@ -53,6 +58,8 @@ private:
     uint64_t acknowledged_ = 0;  // written under the waiting thread's lock
     QImage shown_;
     long framesShown_ = 0;
+    QElapsedTimer sincePaint_;  // started by each paint
+    bool paintDue_ = false;     // a paint is asked for and has not come yet
 };
 
 }  // namespace kv
