@@ -76,8 +76,10 @@ void Renderer::quickSortOrder(int32_t p) {
 // at less cost; equal depths among them leave it to the quicksort.
 void Renderer::orderPolygons(const FrameOptions& o) {
     const int32_t p = S.p;
-    for (int32_t i = 1; i <= p; ++i) S.k[i] = i;
-    if (o.zBufferOn || p < 1) return;
+    if (o.zBufferOn || p < 1) {
+        for (int32_t i = 1; i <= p; ++i) S.k[i] = i;
+        return;
+    }
     for (int32_t i = 1; i <= p; ++i) work_.order[i] = {S.la[i], i};
     if (!sorter_.sortDistinct(&work_.order[1], p)) quickSortOrder(p);
     for (int32_t n = 1; n <= p; ++n) S.k[n] = work_.order[n].i;
