@@ -14,10 +14,12 @@ public:
     virtual ~FrameSink() = default;
 
     // Called on the render thread once per frame. Loads the image and has it
-    // shown; returns once it is presented. Any wait for the UI side must go
-    // through t.waitUntil(), which also ends on a suspend or terminate
-    // request, so the UI side can never deadlock against the render thread.
-    virtual void present(Trd& t, const uint32_t* image, int w, int h) = 0;
+    // shown; returns once it is presented, answering true, or false when the
+    // wait ended early on a hold or end request and the frame was never
+    // shown. Any wait for the UI side must go through t.waitUntil(), which
+    // also ends on a suspend or terminate request, so the UI side can never
+    // deadlock against the render thread.
+    virtual bool present(Trd& t, const uint32_t* image, int w, int h) = 0;
 };
 
 }  // namespace kv

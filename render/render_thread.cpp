@@ -99,10 +99,11 @@ void Trd::execute() {
     S.itim = timeOfDay();
     double clk0 = gtl();
     for (;;) {
-        // A frame abandoned on a hold or end request is never shown; after
-        // a hold the loop draws it again from the start.
-        if (drawFrame(D_.data(), sz)) {
-            sink_.present(*this, D_.data(), w_, h_);
+        // A frame abandoned on a hold or end request, or withdrawn from
+        // the display before it was shown, neither turns the scene nor
+        // counts; after a hold the loop draws it again from the start, and
+        // its time goes to the next frame shown.
+        if (drawFrame(D_.data(), sz) && sink_.present(*this, D_.data(), w_, h_)) {
             const double clk = gtl();
             autoRotate(clk - clk0);
             clk0 = gtl();

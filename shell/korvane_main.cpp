@@ -8,11 +8,11 @@
 
 namespace {
 
-// The headless commands and their options; a scene name, --play and the
-// window system's own options (one dash) open the window.
+// The headless commands and their options; a scene name, --play,
+// --no-vsync and the window system's own options (one dash) open the window.
 bool isHeadless(const std::vector<std::string>& args) {
     for (const std::string& a : args)
-        if (a == "-h" || (a.rfind("--", 0) == 0 && a != "--play")) return true;
+        if (a == "-h" || (a.rfind("--", 0) == 0 && a != "--play" && a != "--no-vsync")) return true;
     return false;
 }
 

@@ -29,13 +29,14 @@ namespace {
 // first frames may still set things up) and then ends the loop.
 class CountingWindow : public FrameSink {
 public:
-    void present(Trd& t, const uint32_t*, int, int) override {
+    bool present(Trd& t, const uint32_t*, int, int) override {
         ++frames_;
         if (frames_ == 2) counting = true;
         if (frames_ == 12) {
             counting = false;
             t.terminate();
         }
+        return true;
     }
 
 private:

@@ -18,11 +18,12 @@ using namespace std::chrono_literals;
 // Counts presented frames and notices when two threads present at once.
 class CountingSink : public FrameSink {
 public:
-    void present(Trd&, const uint32_t*, int, int) override {
+    bool present(Trd&, const uint32_t*, int, int) override {
         if (inside_.fetch_add(1) != 0) overlap_ = true;
         std::this_thread::sleep_for(50us);
         inside_.fetch_sub(1);
         frames_.fetch_add(1);
+        return true;
     }
     long frames() const { return frames_.load(); }
     bool overlapped() const { return overlap_.load(); }
@@ -165,9 +166,9 @@ TEST_F(RenderThread, TerminateWakesAParkedThreadWithoutAnotherFrame) {
 // a suspend or terminate request must still get through.
 class StuckSink : public FrameSink {
 public:
-    void present(Trd& t, const uint32_t*, int, int) override {
+    bool present(Trd& t, const uint32_t*, int, int) override {
         entered = true;
-        t.waitUntil([] { return false; });
+        return t.waitUntil([] { return false; });
     }
     std::atomic<bool> entered{false};
 };

@@ -101,8 +101,10 @@ void parseBackground(const std::string& text, CliOptions& o) {
 
 std::string cliUsage() {
     return "Usage:\n"
-           "  korvane [--play] [SCENE.3ds]   the viewer window, with the scene open\n"
-           "                                 (--play: drawing at once, no SPACE needed)\n"
+           "  korvane [--play] [--no-vsync] [SCENE.3ds]\n"
+           "                      the viewer window, with the scene open (--play: drawing\n"
+           "                      at once, no SPACE needed; --no-vsync: frames drawn as\n"
+           "                      fast as they can be, not one per display refresh)\n"
            "  korvane --render SCENE.3ds --out FILE.bmp [options]\n"
            "  korvane --bench SCENE.3ds [options]\n"
            "  korvane --help | --version\n"

@@ -11,8 +11,9 @@ namespace kv {
 class HeadlessSink : public FrameSink {
 public:
     explicit HeadlessSink(long limit) : limit_(limit) {}
-    void present(Trd& t, const uint32_t*, int, int) override {
+    bool present(Trd& t, const uint32_t*, int, int) override {
         if (frames_.fetch_add(1, std::memory_order_relaxed) + 1 >= limit_) t.terminate();
+        return true;
     }
     long frames() const { return frames_.load(std::memory_order_relaxed); }
 

@@ -20,9 +20,10 @@ ViewerSettings defaultSettings() {
     s.tell = [](const QString& text) {
         QMessageBox::information(QApplication::activeWindow(), "Korvane", text);
     };
+    s.warn = [](const QString& text) { QMessageBox::warning(QApplication::activeWindow(), "Korvane", text); };
     s.chooseScene = [] {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Open", ".",
-                                            "Korvane .3DS files (*.3ds)");
+                                            "Korvane .3DS files (*.3ds);;All files (*)");
     };
     s.chooseSaveFile = [](const QString& proposed) {
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), "Save As", "./" + proposed,

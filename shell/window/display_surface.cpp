@@ -6,18 +6,28 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <stdexcept>
 
 #include "render/render_thread.h"
 
 namespace kv {
 
-DisplaySurface::DisplaySurface(QWidget* parent) : QWidget(parent) {
+DisplaySurface::DisplaySurface(QWidget* parent, bool paced)
+    : QWidget(parent),
+      handOff_(
+          [this] {
+              const uint64_t one = 1;
+              [[maybe_unused]] const ssize_t n = ::write(wake_, &one, sizeof one);
+          },
+          paced) {
     wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wake_ < 0) throw std::runtime_error("cannot create the display surface's event counter");
     notifier_ = new QSocketNotifier(wake_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { takeFrame(); });
+    refresh_.setSingleShot(true);
+    refresh_.setTimerType(Qt::PreciseTimer);
+    connect(&refresh_, &QTimer::timeout, this, [this] { repaint(); });
+    clock_.start();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -27,22 +37,10 @@ DisplaySurface::~DisplaySurface() {
     ::close(wake_);
 }
 
-void DisplaySurface::present(Trd& t, const uint32_t* image, int w, int h) {
-    uint64_t seq;
-    {
-        std::lock_guard<std::mutex> g(m_);
-        pending_ = image;
-        pw_ = w;
-        ph_ = h;
-        waiting_ = &t;
-        seq = ++posted_;
-    }
-    const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t n = ::write(wake_, &one, sizeof one);
-    t.waitUntil([&] { return acknowledged_ >= seq; });
-    std::lock_guard<std::mutex> g(m_);
-    pending_ = nullptr;
-    waiting_ = nullptr;
+qint64 DisplaySurface::refreshNanoseconds() const {
+    const QScreen* sc = screen();
+    const double hz = sc && sc->refreshRate() > 1 ? sc->refreshRate() : 60.0;
+    return static_cast<qint64>(1e9 / hz);
 }
 
 void DisplaySurface::copyFrame(const uint32_t* image, int w, int h) {
@@ -58,45 +56,32 @@ void DisplaySurface::copyFrame(const uint32_t* image, int w, int h) {
 void DisplaySurface::takeFrame() {
     uint64_t count;
     [[maybe_unused]] const ssize_t n = ::read(wake_, &count, sizeof count);
-    Trd* t = nullptr;
-    uint64_t seq = 0;
-    {
-        std::lock_guard<std::mutex> g(m_);
-        if (!pending_) return;  // withdrawn: the thread was held or ended meanwhile
-        copyFrame(pending_, pw_, ph_);
-        t = waiting_;
-        seq = posted_;
-    }
-    // The frame is ours now: the render thread may go on with the next one
-    // while this one is painted.
-    t->signal([&] { acknowledged_ = seq; });
+    if (!handOff_.take([this](const uint32_t* image, int w, int h) { copyFrame(image, w, h); })) return;
     ++framesShown_;
-    schedulePaint();
+    scheduleRefresh();
 }
 
-// A paint now, or once a refresh interval has passed since the last one.
-void DisplaySurface::schedulePaint() {
-    if (paintDue_) return;
-    paintDue_ = true;
-    const QScreen* sc = screen();
-    const double hz = sc && sc->refreshRate() > 1 ? sc->refreshRate() : 60.0;
-    const auto interval = static_cast<qint64>(1000.0 / hz);
-    const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : interval;
-    if (since >= interval)
-        update();
-    else
-        QTimer::singleShot(static_cast<int>(interval - since), Qt::PreciseTimer, this,
-                           [this] { update(); });
+// The paint at the next refresh tick: ticks fall on whole refresh
+// intervals of the surface's clock, so the rate stays the refresh rate
+// however late a single timer fires.
+void DisplaySurface::scheduleRefresh() {
+    if (refresh_.isActive()) return;
+    const qint64 interval = refreshNanoseconds();
+    const qint64 untilTick = interval - clock_.nsecsElapsed() % interval;
+    refresh_.start(static_cast<int>((untilTick + 999999) / 1000000));
 }
 
+// Every paint shows the newest frame taken; a paced render thread waiting
+// for it goes on from here. A surface that is not on the screen (a
+// minimised window) gets no paint, and its render thread waits.
 void DisplaySurface::paintEvent(QPaintEvent*) {
-    paintDue_ = false;
-    sincePaint_.start();
     QPainter p(this);
     if (shown_.isNull())
         p.fillRect(rect(), Qt::black);
     else
         p.drawImage(QPoint(0, 0), shown_);
+    p.end();
+    handOff_.shown();
 }
 
 }  // namespace kv

@@ -1,11 +1,11 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <mutex>
 
-#include "render/frame_sink.h"
+#include "render/paced_hand_off.h"
 
 class QSocketNotifier;
 
@@ -14,29 +14,31 @@ namespace kv {
 // The main window's display surface DXDraw1: shows each finished frame of
 // the render thread, top row at the top.
 //
-// Hand-off: present() (render thread) publishes a pointer to the thread's
-// frame image and wakes the UI thread through an event counter; the UI
-// thread copies the image once into its own picture, tells the waiting
-// thread through Trd::signal that the frame is taken, and paints it while
-// the render thread draws the next one. Paints come at most at the
-// screen's refresh rate (60 a second where it is not known): frames taken
-// between two paints are shown by the next one only as the newest, as a
-// screen shows them, and the render thread never waits for a paint. The render thread withdraws the
-// pointer before it returns, also when its wait ends early on a suspend or
-// terminate request, so the UI side never reads an image that is being
-// redrawn. No allocation happens per frame: the picture is reallocated only
-// when the frame size changes.
+// The render thread hands its frames over through a PacedHandOff and an
+// event counter that wakes the UI thread, which copies the frame once into
+// its own picture. The surface shows it at the next tick of the display's
+// refresh (the screen's refresh rate, 60 a second where it is not known),
+// and only then lets the render thread go on: one frame per refresh, each
+// one shown, as a surface that presents with a wait for the vertical blank.
+// Unpaced (the --no-vsync choice), the render thread goes on as soon as
+// its frame is copied and a refresh shows the newest copy. No allocation
+// happens per frame: the picture is reallocated only when the frame size
+// changes.
 class DisplaySurface : public QWidget, public FrameSink {
 public:
-    explicit DisplaySurface(QWidget* parent = nullptr);
+    explicit DisplaySurface(QWidget* parent = nullptr, bool paced = true);
     ~DisplaySurface() override;
 
-    void present(Trd& t, const uint32_t* image, int w, int h) override;
+    bool present(Trd& t, const uint32_t* image, int w, int h) override {
+        return handOff_.present(t, image, w, h);
+    }
 
-    // UI thread: the last frame shown (null before the first one), and how
-    // many frames have been shown.
+    // UI thread: the last frame taken (null before the first one), how
+    // many frames have been taken, and the refresh interval.
     const QImage& frame() const { return shown_; }
     long framesShown() const { return framesShown_; }
+    bool paced() const { return handOff_.paced(); }
+    qint64 refreshNanoseconds() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -44,22 +46,16 @@ protected:
 private:
     void takeFrame();
     void copyFrame(const uint32_t* image, int w, int h);
-    void schedulePaint();
+    void scheduleRefresh();
 
     int wake_ = -1;  // event counter the render thread bumps
     QSocketNotifier* notifier_ = nullptr;
+    PacedHandOff handOff_;
 
-    std::mutex m_;  // guards the four fields below
-    const uint32_t* pending_ = nullptr;
-    int pw_ = 0, ph_ = 0;
-    Trd* waiting_ = nullptr;
-    uint64_t posted_ = 0;
-
-    uint64_t acknowledged_ = 0;  // written under the waiting thread's lock
     QImage shown_;
     long framesShown_ = 0;
-    QElapsedTimer sincePaint_;  // started by each paint
-    bool paintDue_ = false;     // a paint is asked for and has not come yet
+    QElapsedTimer clock_;  // refresh ticks fall on whole intervals of it
+    QTimer refresh_;       // the next tick, while a frame waits for it
 };
 
 }  // namespace kv

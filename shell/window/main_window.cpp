@@ -26,7 +26,7 @@ MainWindow::MainWindow(ViewerSettings settings)
     client->setFocusPolicy(Qt::NoFocus);
     client->installEventFilter(this);
     setCentralWidget(client);
-    DXDraw1 = new DisplaySurface(client);
+    DXDraw1 = new DisplaySurface(client, settings_.vsync);
     host_ = std::make_unique<WindowHost>(*this);
     control_ = std::make_unique<RenderControl>(*s_, *DXDraw1);
     menu_ = buildMainMenu(this);

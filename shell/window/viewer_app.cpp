@@ -22,6 +22,7 @@ namespace {
 struct ViewerArgs {
     QString scene;
     bool play = false;
+    bool vsync = true;
 };
 
 // Answers false (having said why) for a command line the viewer cannot use.
@@ -29,6 +30,8 @@ bool parseViewerArgs(const QStringList& args, ViewerArgs& out) {
     QCommandLineParser parser;
     const QCommandLineOption play("play", "Start drawing at once, without waiting for SPACE.");
     parser.addOption(play);
+    const QCommandLineOption noVsync("no-vsync", "Draw frames as fast as they can be drawn, not one per display refresh.");
+    parser.addOption(noVsync);
     parser.addPositionalArgument("scene", "The scene file to open.", "[SCENE.3ds]");
     if (!parser.parse(args)) {
         std::cerr << "korvane: " << parser.errorText().toStdString() << " (see --help)\n";
@@ -41,6 +44,7 @@ bool parseViewerArgs(const QStringList& args, ViewerArgs& out) {
     }
     out.scene = pos.isEmpty() ? QString() : pos.first();
     out.play = parser.isSet(play);
+    out.vsync = !parser.isSet(noVsync);
     if (out.play && out.scene.isEmpty()) {
         std::cerr << "korvane: --play wants a scene file\n";
         return false;
@@ -59,7 +63,8 @@ int runViewer(int argc, char** argv) {
     ViewerArgs args;
     if (!parseViewerArgs(app.arguments(), args)) return 2;
 
-    const ViewerSettings settings = defaultSettings();
+    ViewerSettings settings = defaultSettings();
+    settings.vsync = args.vsync;
     MainWindow form1(settings);
     auto* form2 = new LoadingWindow([&form1](const std::string& t) { form1.tell(QString::fromStdString(t)); },
                                     [&form1](const std::string& t) { form1.writ(t); }, &form1);

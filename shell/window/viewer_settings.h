@@ -11,12 +11,17 @@ namespace kv {
 // What the viewer window takes from its surroundings; tests replace the
 // parts that would wait for a person or touch the machine.
 struct ViewerSettings {
+    // Frames are shown one per display refresh, and drawn no faster;
+    // without it they are drawn as fast as they can be.
+    bool vsync = true;
     // The build-number file, read and rewritten at each start.
     std::string buildFile = "/korvanebuild.txt";
     // Measures the time-stamp counter's ticks per second.
     std::function<double()> calibrate;
-    // Shows a message and waits until it has been read (a modal box).
+    // Shows a message and waits until it has been read (a modal box); a
+    // warning has the warning icon.
     std::function<void(const QString&)> tell;
+    std::function<void(const QString&)> warn;
     // The Open command's file choice: a path, or empty when cancelled.
     std::function<QString()> chooseScene;
     // The screenshot's save dialog, offering `proposed`: a path, or empty.
