@@ -8,16 +8,12 @@
 namespace kv {
 
 State::State()
-    : a(kMaxPolys + 1),
-      c(kMaxPolys + 1, 0),
-      b(kMaxSlots + 1),
-      q(kFramePixels, 0),
+    : q(kFramePixels, 0),
       ZB(kFramePixels, 0.0f),
       k(kMaxPolys + 1, 0),
       la(kMaxPolys + 1, 0.0),
       L(kEdgeRows),
       R(kEdgeRows) {
-    for (auto& t : b) t.fill(0);
     buildLaR(LaR);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/locked_image.h"
+#include "render/scene_tables.h"
 #include "render/shared.h"
 #include "render/types.h"
 
@@ -14,19 +15,12 @@ namespace kv {
 // thread. Variables the UI side may change while a frame is drawn are
 // Shared<>; the scene tables are written by the UI side only while the
 // render thread is parked (see render/render_thread.h). Large tables are
-// allocated once, here.
-struct State {
+// allocated once, here. The scene (render/scene_tables.h) is replaced
+// whole when a scene file has been read.
+struct State : SceneTables {
     State();
     State(const State&) = delete;
     State& operator=(const State&) = delete;
-
-    // Scene. a, c and k are 1-based (entry 0 unused); b holds slots 1..10.
-    int32_t p = 0;
-    std::vector<poly> a;
-    std::vector<int32_t> c;
-    int32_t u = 0;
-    std::vector<texture> b;
-    double cx = 0, cy = 0, cz = 0;
 
     // Frame. Pixel (x, y) is q[y * mv + x], row 0 at the top.
     std::vector<uint32_t> q;
@@ -34,7 +28,7 @@ struct State {
     uint16_t mx = 0, my = 0, mv = 0;
     uint16_t ox = 0, oy = 0;
 
-    // Per-frame work areas of the render thread.
+    // Per-frame work areas of the render thread; k is 1-based.
     std::vector<int32_t> k;
     std::vector<double> la;
     poly oo;

@@ -14,23 +14,45 @@ namespace {
 // Header and option lines longer than this keep only their first part.
 constexpr size_t kMaxLine = 1 << 20;
 
+// One read of one file into a scene of its own.
+class Reader {
+public:
+    Reader(SceneRead& out, SceneText& text, SceneHost& host, const std::string& name)
+        : out_(out), t_(out.tables), text_(text), host_(host), name_(name) {}
+
+    void read();
+
+private:
+    [[noreturn]] void fail(const std::string& message, int line) const { throw InputError(message, name_, line); }
+    void checkRead() const {
+        if (text_.failed()) fail("Error reading the scene file", text_.lineNo());
+    }
+    double readReal(int& badLine);
+    void readPolygon();
+    void readGroup(const std::string& s, int line);
+    uint32_t parseColour(const std::string& rgb, int line);
+    void addOptionLine(const std::string& s);
+
+    SceneRead& out_;
+    SceneTables& t_;
+    SceneText& text_;
+    SceneHost& host_;
+    const std::string& name_;
+};
+
 // Reads one number; at the end of the file it is 0. A number that breaks
-// the syntax reads as 0 and marks the line bad.
-double readReal(SceneText& text, bool& bad) {
-    const std::string token = text.readToken();
+// the syntax reads as 0, and the first such number's line is kept.
+double Reader::readReal(int& badLine) {
+    const std::string token = text_.readToken();
     double v = 0;
     if (!token.empty() && !parseSceneReal(token, v)) {
-        bad = true;
+        if (badLine == 0) badLine = text_.lineNo();
         v = 0;
     }
     return v;
 }
 
-void checkRead(const SceneText& text) {
-    if (text.failed()) throw InputError("Error reading the scene file");
-}
-
-void applyOptionLine(const std::string& s, SceneHost& host) {
+void Reader::addOptionLine(const std::string& s) {
     static const struct {
         const char* keyword;
         MenuOption option;
@@ -42,14 +64,14 @@ void applyOptionLine(const std::string& s, SceneHost& host) {
     const std::string keyword = s.size() > 2 ? s.substr(2) : std::string();
     for (const auto& o : kOptions) {
         if (keyword == o.keyword) {
-            if (host.checked(o.option) != on) host.click(o.option);
+            out_.options.emplace_back(o.option, on);
             return;
         }
     }
 }
 
 // "R G B" after the "//": one blank after R, one blank after G, then B.
-uint32_t parseColour(const std::string& rgb, SceneHost& host) {
+uint32_t Reader::parseColour(const std::string& rgb, int line) {
     std::string rest = rgb;
     int32_t parts[3] = {0, 0, 0};
     for (int n = 0; n < 3; ++n) {
@@ -62,8 +84,8 @@ uint32_t parseColour(const std::string& rgb, SceneHost& host) {
             text = rest;
         }
         if (!parseSceneInteger(text, parts[n])) {
-            host.writ(kRgbErrors[n]);
-            throw InputError(kRgbErrors[n]);
+            host_.writ(kRgbErrors[n]);
+            fail(kRgbErrors[n], line);
         }
     }
     // Built in 32-bit arithmetic: a component above 255 carries into the next.
@@ -79,88 +101,126 @@ int32_t groupCount(const std::string& s) {
     return count;
 }
 
-void readPolygon(State& st, SceneText& text) {
-    if (st.p >= kMaxPolys) throw InputError(kTooManyPolygons);
-    ++st.p;
-    bool bad = false;
-    poly& pl = st.a[st.p];
+void Reader::readPolygon() {
+    text_.seekEof();
+    const int line = text_.lineNo();
+    if (t_.p >= kMaxPolys) fail(kTooManyPolygons, line);
+    ++t_.p;
+    int badLine = 0;
+    poly& pl = t_.a[t_.p];
     for (int j = 1; j <= 4; ++j) {
-        pl[j].x = readReal(text, bad);
-        pl[j].y = readReal(text, bad);
-        pl[j].z = readReal(text, bad);
+        pl[j].x = readReal(badLine);
+        pl[j].y = readReal(badLine);
+        pl[j].z = readReal(badLine);
     }
-    text.readln();
-    checkRead(text);
-    if (bad) throw InputError(kInvalidNumber);
-    st.c[st.p] = st.u;
+    text_.readln();
+    checkRead();
+    if (badLine) fail(kInvalidNumber, badLine);
+    t_.c[t_.p] = t_.u;
 }
 
-void readGroup(State& st, const std::string& s, SceneText& text, SceneHost& host) {
-    if (st.u >= kMaxSlots) throw InputError(kTooManyGroups);
-    ++st.u;
+void Reader::readGroup(const std::string& s, int line) {
+    if (t_.u >= kMaxSlots) fail(kTooManyGroups, line);
+    ++t_.u;
     const size_t open = s.find('(');
     const std::string fn =
         open == std::string::npos || open == 0 ? std::string() : s.substr(0, open - 1);
-    texture& slot = st.b[st.u];
+    texture& slot = t_.b[t_.u];
     if (fn.rfind("//", 0) == 0) {
-        const uint32_t colour = parseColour(fn.substr(2), host);
-        slot.fill(colour);
+        slot.fill(parseColour(fn.substr(2), line));
     } else {
-        host.loadtexture(slot, fn);
+        try {
+            host_.loadtexture(slot, fn);
+        } catch (const InputError& e) {
+            fail(e.what(), line);
+        }
     }
     const int32_t count = groupCount(s);
-    for (int32_t n = 0; n < count; ++n) readPolygon(st, text);
+    for (int32_t n = 0; n < count; ++n) readPolygon();
+}
+
+// Every vertex and the pivot moved by (0, 0, 20), 20 units away from the
+// eye. The zeros are added too: they turn a -0 coordinate into +0, as any
+// move of the scene does.
+void pushAway(SceneTables& t) {
+    const coord3d by{0, 0, 20};
+    for (int32_t i = 1; i <= t.p; ++i) {
+        for (int j = 1; j <= 4; ++j) {
+            t.a[i][j].x += by.x;
+            t.a[i][j].y += by.y;
+            t.a[i][j].z += by.z;
+        }
+    }
+    t.cx += by.x;
+    t.cy += by.y;
+    t.cz += by.z;
 }
 
 // Keyboard limits from the radius of the scene about its pivot.
-void setKeyboardLimits(State& st) {
+void setKeyboardLimits(SceneRead& r) {
+    const SceneTables& t = r.tables;
     double dmax = 0;
-    for (int32_t i = 1; i <= st.p; ++i) {
+    for (int32_t i = 1; i <= t.p; ++i) {
         for (int j = 1; j <= 4; ++j) {
-            const coord3d& v = st.a[i][j];
-            const double d = std::sqrt((v.x - st.cx) * (v.x - st.cx) +
-                                       (v.y - st.cy) * (v.y - st.cy) +
-                                       (v.z - st.cz) * (v.z - st.cz));
+            const coord3d& v = t.a[i][j];
+            const double d = std::sqrt((v.x - t.cx) * (v.x - t.cx) + (v.y - t.cy) * (v.y - t.cy) +
+                                       (v.z - t.cz) * (v.z - t.cz));
             if (d > dmax) dmax = d;
         }
     }
-    st.zlimit = (st.cz - dmax) * 0.8;
-    double kb = st.zlimit * 0.1;
+    r.zlimit = (t.cz - dmax) * 0.8;
+    double kb = r.zlimit * 0.1;
     if (kb < 1) kb = 1;
-    st.kbConst = kb;
+    r.kbConst = kb;
+}
+
+void Reader::read() {
+    t_.u = 0;
+    t_.p = 0;
+    int badLine = 0;
+    t_.cx = readReal(badLine);
+    t_.cy = readReal(badLine);
+    t_.cz = readReal(badLine);
+    text_.readln();
+    checkRead();
+    if (badLine) fail(kInvalidNumber, badLine);
+
+    while (!text_.seekEof()) {
+        const int line = text_.lineNo();
+        const std::string s = text_.readLine(kMaxLine);
+        if (!s.empty() && s[0] == '+')
+            addOptionLine(s);
+        else
+            readGroup(s, line);
+    }
+    checkRead();
 }
 
 }  // namespace
 
-void Open3ds(State& st, const std::string& name, SceneHost& host) {
-    st.u = 0;
-    st.p = 0;
+SceneRead readScene(const SceneTables& current, const std::string& name, SceneHost& host) {
     std::string error;
     FilePtr f = openRegularFile(name, &error);
-    if (!f) throw InputError(error);
+    if (!f) throw InputError(error, name, 0);
     SceneText text(f.get());
+    SceneRead r{current, {}, 0, 1};
+    Reader(r, text, host, name).read();
+    pushAway(r.tables);
+    setKeyboardLimits(r);
+    return r;
+}
 
-    bool bad = false;
-    st.cx = readReal(text, bad);
-    st.cy = readReal(text, bad);
-    st.cz = readReal(text, bad);
-    text.readln();
-    checkRead(text);
-    if (bad) throw InputError(kInvalidNumber);
+void installScene(State& s, SceneRead&& scene, SceneHost& host) {
+    for (const auto& [option, on] : scene.options)
+        if (host.checked(option) != on) host.click(option);
+    static_cast<SceneTables&>(s) = std::move(scene.tables);
+    s.rott = false;
+    s.zlimit = scene.zlimit;
+    s.kbConst = scene.kbConst;
+}
 
-    while (!text.seekEof()) {
-        const std::string s = text.readLine(kMaxLine);
-        if (!s.empty() && s[0] == '+')
-            applyOptionLine(s, host);
-        else
-            readGroup(st, s, text, host);
-    }
-    checkRead(text);
-
-    st.rott = false;
-    host.moveWorld(0, 0, 20);
-    f.reset();
-    setKeyboardLimits(st);
+void Open3ds(State& s, const std::string& name, SceneHost& host) {
+    installScene(s, readScene(s, name, host), host);
     host.message(kPressSpace);
 }
 

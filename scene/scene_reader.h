@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "render/scene_tables.h"
 #include "render/state.h"
 #include "scene/scene_host.h"
 
@@ -19,12 +22,32 @@ inline constexpr const char* kTooManyGroups =
 inline constexpr const char* kTooManyPolygons =
     "The scene has more than 10000 polygons: loading stopped at polygon 10001.";
 
-// Reads the scene file name into the scene state: pivot, option lines,
-// groups and their polygons; then moves the scene 20 units along +z and
-// sets the keyboard limits zlimit and kbConst. Must run while no render
-// thread draws. Any failure throws InputError with the text for the user,
-// leaving what was read so far; a bad colour definition is also written to
-// the log first.
+// A scene file read whole, not yet shown: its tables (the pivot and every
+// vertex already moved 20 units along +z), its option lines in file order
+// (each an option and whether the line switches it on), and the keyboard
+// limits worked out from its size.
+struct SceneRead {
+    SceneTables tables;
+    std::vector<std::pair<MenuOption, bool>> options;
+    double zlimit = 0;
+    double kbConst = 1;
+};
+
+// Reads the scene file `name` into a scene of its own, which starts as a
+// copy of `current`: a texture slot whose file loads nothing keeps what the
+// current scene has there. Textures load and log through the host as they
+// are met; nothing else outside changes. Any failure throws InputError
+// with the text for the user and where reading stopped; a bad colour
+// definition is also written to the log first.
+SceneRead readScene(const SceneTables& current, const std::string& name, SceneHost& host);
+
+// Puts a scene read in place: its option lines run the host's menu
+// commands in order, its tables replace the state's, and the keyboard
+// limits are set. Must run while no render thread draws.
+void installScene(State& s, SceneRead&& scene, SceneHost& host);
+
+// The scene command's whole read: readScene, installScene, then "Press
+// SPACE" to the user. A failure leaves the state as it was.
 void Open3ds(State& s, const std::string& name, SceneHost& host);
 
 }  // namespace kv

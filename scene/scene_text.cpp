@@ -23,30 +23,30 @@ int SceneText::peek() {
 
 bool SceneText::seekEof() {
     int ch;
-    while ((ch = peek()) >= 0 && isBlank(ch)) next();
+    while ((ch = peek()) >= 0 && isBlank(ch)) next(ch);
     return ch < 0;
 }
 
 std::string SceneText::readToken() {
     int ch;
-    while ((ch = peek()) >= 0 && isBlank(ch)) next();
+    while ((ch = peek()) >= 0 && isBlank(ch)) next(ch);
     std::string t;
     while (t.size() < 64 && (ch = peek()) >= 0 && !isBlank(ch)) {
         t.push_back(static_cast<char>(ch));
-        next();
+        next(ch);
     }
     return t;
 }
 
 void SceneText::endLine(int ch) {
     if (ch < 0) return;
-    next();
-    if (ch == 13 && peek() == 10) next();
+    next(ch);
+    if (ch == 13 && peek() == 10) next(10);
 }
 
 void SceneText::readln() {
     int ch;
-    while ((ch = peek()) >= 0 && !isLineEnd(ch)) next();
+    while ((ch = peek()) >= 0 && !isLineEnd(ch)) next(ch);
     endLine(ch);
 }
 
@@ -55,7 +55,7 @@ std::string SceneText::readLine(size_t maxLine) {
     int ch;
     while ((ch = peek()) >= 0 && !isLineEnd(ch)) {
         if (s.size() < maxLine) s.push_back(static_cast<char>(ch));
-        next();
+        next(ch);
     }
     endLine(ch);
     return s;

@@ -29,10 +29,18 @@ public:
     std::string readLine(size_t maxLine);
     // True when the file could not be read to its end.
     bool failed() const { return std::ferror(f_) != 0; }
+    // The line the reading position is on, counted from 1: a CR LF pair,
+    // a CR or an LF ends a line.
+    int lineNo() const { return lines_ + 1; }
 
 private:
     int peek();
-    void next() { ++pos_; }
+    // Passes the character ch that peek() answered.
+    void next(int ch) {
+        ++pos_;
+        if (ch == 13 || (ch == 10 && prev_ != 13)) ++lines_;
+        prev_ = ch;
+    }
     bool refill();
     // Consumes the line end ch that peek() answered (nothing at the end of
     // the file), with the LF of a CR LF pair.
@@ -42,6 +50,8 @@ private:
     unsigned char buf_[65536];
     size_t len_ = 0, pos_ = 0;
     bool eof_ = false;
+    int lines_ = 0;
+    int prev_ = -1;
 };
 
 }  // namespace kv

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "render/move_world.h"
 #include "scene/scene_reader.h"
 #include "test_support.h"
 
@@ -13,7 +12,6 @@ namespace {
 // Records what the reader asks of the program around it.
 class RecordingHost : public SceneHost {
 public:
-    explicit RecordingHost(State& s) : s_(s) {}
     bool checked(MenuOption o) override { return on_[static_cast<int>(o)]; }
     void click(MenuOption o) override {
         on_[static_cast<int>(o)] = !on_[static_cast<int>(o)];
@@ -24,7 +22,6 @@ public:
         slot[0][0] = 0xC0FFEE;
     }
     void writ(const std::string& text) override { log.push_back(text); }
-    void moveWorld(double X, double Y, double Z) override { MoveWorld(s_, nullptr, X, Y, Z); }
     void message(const std::string& text) override { messages.push_back(text); }
 
     bool on(MenuOption o) const { return on_[static_cast<int>(o)]; }
@@ -34,13 +31,12 @@ public:
     std::vector<std::string> textures, log, messages;
 
 private:
-    State& s_;
     bool on_[4] = {false, false, false, false};
 };
 
 struct SceneReader : ::testing::Test {
     std::unique_ptr<State> s = test::makeState();
-    RecordingHost host{*s};
+    RecordingHost host;
 
     void load(const std::string& bytes) {
         const std::string name =
@@ -217,19 +213,44 @@ TEST_F(SceneReader, ColourErrorsNameTheirParameterAndAreLogged) {
     }
 }
 
-TEST_F(SceneReader, ABadNumberStopsTheLoadAndKeepsWhatWasRead) {
+// A file that fails part way changes nothing: the scene read before, its
+// slots and the options stay, and the error says where reading stopped.
+TEST_F(SceneReader, AFailedLoadKeepsTheSceneBeforeIt) {
+    load("0 0 0\r\n//9 9 9 (2)\r\n" + record(1) + record(2));
     host.messages.clear();
-    const std::string error =
-        loadError("0 0 0\r\n++light\r\n//1 1 1 (1)\r\n" + record(1) + "//2 2 2 (1)\r\n" +
-                  record(2) + "//3 3 3 (2)\r\n1 1 1 1,5 1 1 1 1 1 1 1 1\r\n" + record(4));
-    EXPECT_EQ(error, kInvalidNumber);
-    EXPECT_EQ(s->u, 3);
-    EXPECT_EQ(s->p, 3);
-    EXPECT_EQ(s->c[2], 2);
-    EXPECT_EQ(s->b[2][0][0], 0x020202u);
-    EXPECT_EQ(s->a[1][1].z, 1);  // not moved
-    EXPECT_TRUE(host.on(MenuOption::Light));
-    EXPECT_TRUE(host.messages.empty());
+    const auto fail = [&](const std::string& text) {
+        try {
+            load(text);
+        } catch (const InputError& e) {
+            return std::string(e.what()) + " | " + e.where();
+        }
+        return std::string("no error");
+    };
+    const std::string file = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".3ds";
+    const struct {
+        std::string text, error;
+    } cases[] = {
+        {"0 0 0\r\n++light\r\n//1 1 1 (1)\r\n" + record(3) + "//2 2 2 (1)\r\n" + record(4) +
+             "//3 3 3 (2)\r\n1 1 1 1,5 1 1 1 1 1 1 1 1\r\n" + record(5),
+         std::string(kInvalidNumber) + " | " + file + ", line 8"},
+        {"1 2\r\n\r\n3x\r\n", std::string(kInvalidNumber) + " | " + file + ", line 3"},
+        {"0 0 0\r\n++zbuf\r\n//1 1 1 (1)\r\n1 1 1\r\n1 1 1 1 1 1\r\n 1 1 x\r\n",
+         std::string(kInvalidNumber) + " | " + file + ", line 6"},
+        {"0 0 0\r\n//1 2 z (0)\r\n", std::string(kRgbErrors[2]) + " | " + file + ", line 2"},
+        {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", std::string(kInvalidNumber) + " | " + file + ", line 1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fail(c.text), c.error);
+        EXPECT_EQ(s->u, 1);
+        EXPECT_EQ(s->p, 2);
+        EXPECT_EQ(s->c[2], 1);
+        EXPECT_EQ(s->b[1][0][0], 0x090909u);
+        EXPECT_EQ(s->a[2][1].z, 22);  // moved once, by the load that worked
+        EXPECT_EQ(s->cz, 20);
+        EXPECT_FALSE(host.on(MenuOption::Light));
+        EXPECT_FALSE(host.on(MenuOption::Zbuf));
+        EXPECT_TRUE(host.messages.empty());
+    }
 }
 
 TEST_F(SceneReader, NumberSyntaxErrorsOnThePivotLine) {
@@ -249,12 +270,12 @@ TEST_F(SceneReader, TooManyGroupsOrPolygonsStopWithoutWritingPastTheTables) {
     std::string groups = "0 0 0\r\n";
     for (int g = 1; g <= 11; ++g) groups += "//1 1 1 (0)\r\n";
     EXPECT_EQ(loadError(groups), kTooManyGroups);
-    EXPECT_EQ(s->u, 10);
+    EXPECT_EQ(s->u, 0);  // nothing of the file was installed
 
     std::string polys = "0 0 0\r\n//1 1 1 (10001)\r\n";
     for (int i = 0; i < 10001; ++i) polys += "1 1 1 1 1 1 1 1 1 1 1 1\r\n";
     EXPECT_EQ(loadError(polys), kTooManyPolygons);
-    EXPECT_EQ(s->p, 10000);
+    EXPECT_EQ(s->p, 0);
 }
 
 TEST_F(SceneReader, MissingFile) {

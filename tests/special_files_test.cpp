@@ -63,7 +63,6 @@ public:
     void click(MenuOption) override {}
     void loadtexture(texture&, const std::string&) override {}
     void writ(const std::string&) override {}
-    void moveWorld(double, double, double) override {}
     void message(const std::string&) override {}
 };
 

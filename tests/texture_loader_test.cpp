@@ -153,26 +153,32 @@ TEST(TextureLoad, BrokenPictureKeepsTheSlot) {
 
 TEST(TextureLoad, SceneTextureGroupsFillTheirSlots) {
     // A BMP, a JPEG and a PAT group through the headless host; then a
-    // missing PAT ends the load with the input error.
+    // scene with a missing PAT ends its load with the input error at that
+    // group's line, and the slots keep the scene read before.
     writeFile("tex_scene.bmp", bmp24(256, 256, [](int, int) { return 0xFF0000u; }));
     writeJpeg("tex_scene.jpg", 256, 256, [](int, int) { return 0x00FF00u; });
     writeFile("tex_scene.pat", patBytes(196645, 37, 3, [](size_t) { return 0x0000FFu; }));
-    writeFile("tex_scene.3ds",
-              "0 0 10\r\ntex_scene.bmp (0)\r\ntex_scene.jpg (0)\r\ntex_scene.pat (0)\r\n"
-              "tex_scene_missing.pat (0)\r\ntex_scene.bmp (0)\r\n");
+    writeFile("tex_scene.3ds", "0 0 10\r\ntex_scene.bmp (0)\r\ntex_scene.jpg (0)\r\ntex_scene.pat (0)\r\n");
+    writeFile("tex_missing.3ds",
+              "0 0 10\r\ntex_scene.pat (0)\r\ntex_scene.bmp (0)\r\ntex_scene_missing.pat (0)\r\n");
     auto s = makeState();
     Log log("tex_scene.log");
     ASSERT_TRUE(log.start());
     HeadlessHost host(*s, log);
+    Open3ds(*s, "tex_scene.3ds", host);
+    EXPECT_EQ(s->u, 3);
+    EXPECT_EQ(s->b[1][7][9], 0xFF0000u);
+    EXPECT_EQ(s->b[2][7][9] & 0xF0F0F0, 0x00F000u);  // JPEG: close to pure green
+    EXPECT_EQ(s->b[3][7][9], 0x0000FFu);
     try {
-        Open3ds(*s, "tex_scene.3ds", host);
+        Open3ds(*s, "tex_missing.3ds", host);
         ADD_FAILURE() << "a missing PAT file must end the load";
     } catch (const InputError& e) {
         EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_EQ(e.where(), "tex_missing.3ds, line 4");
     }
-    EXPECT_EQ(s->u, 4);
+    EXPECT_EQ(s->u, 3);
     EXPECT_EQ(s->b[1][7][9], 0xFF0000u);
-    EXPECT_EQ(s->b[2][7][9] & 0xF0F0F0, 0x00F000u);  // JPEG: close to pure green
     EXPECT_EQ(s->b[3][7][9], 0x0000FFu);
     const std::string logText = readBytes("tex_scene.log");
     EXPECT_NE(logText.find("Loading : tex_scene.bmp\r\nLoad Successful\r\n"), std::string::npos);

@@ -1,7 +1,6 @@
 #include "shell/headless/headless_host.h"
 
 #include "images/texture_loader.h"
-#include "render/move_world.h"
 
 namespace kv {
 
@@ -43,7 +42,5 @@ void HeadlessHost::loadtexture(texture& slot, const std::string& fn) {
     HostReporter rep(log_);
     kv::loadtexture(slot, fn, rep);
 }
-
-void HeadlessHost::moveWorld(double X, double Y, double Z) { MoveWorld(s_, nullptr, X, Y, Z); }
 
 }  // namespace kv

@@ -15,7 +15,6 @@ public:
     void click(MenuOption o) override;
     void loadtexture(texture& slot, const std::string& fn) override;
     void writ(const std::string& text) override { log_.writ(text); }
-    void moveWorld(double X, double Y, double Z) override;
     void message(const std::string&) override {}
 
 private:

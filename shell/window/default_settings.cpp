@@ -39,7 +39,7 @@ ViewerSettings defaultSettings() {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Open Background File", ".",
                                             "Bitmaps (*.bmp);;JPEG Images (*.jpg *.jpe *.jpeg)");
     };
-    s.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    s.openDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     s.showModal = [](QDialog* d) { d->exec(); };
     return s;
 }

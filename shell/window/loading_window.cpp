@@ -1,8 +1,11 @@
 #include "shell/window/loading_window.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "shell/window/dialog_style.h"
 
@@ -21,23 +24,43 @@ LoadingWindow::LoadingWindow(TextSink tell, TextSink writ, QWidget* parent)
     setFixedSize(320, 80);
 }
 
-void LoadingWindow::showLoading() {
-    show();
+// The load runs on the UI thread, so the window is put on the screen and
+// painted here, at each step, with the window system's events (the window
+// being mapped and exposed, paints) handled but no user input: a key or
+// click waits until the load is over.
+void LoadingWindow::paintNow() {
+    if (!isVisible()) return;
     repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void LoadingWindow::caption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+void LoadingWindow::showLoading() {
+    show();
+    // A new window is on the screen only once the window system has mapped
+    // it; wait for that a little, so that the first paint is seen.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    paintNow();
+}
+
+void LoadingWindow::caption(const std::string& text) {
+    setWindowTitle(QString::fromStdString(text));
+    paintNow();
+}
 
 void LoadingWindow::label(const std::string& text) {
     Label1->setText(QString::fromStdString(text));
-    if (isVisible()) repaint();
+    paintNow();
 }
 
 void LoadingWindow::progressMax(int v) { ProgressBar1->setMaximum(v); }
 
 void LoadingWindow::progressPos(int v) {
+    if (ProgressBar1->value() == v) return;
     ProgressBar1->setValue(v);
-    if (isVisible()) ProgressBar1->repaint();
+    paintNow();
 }
 
 }  // namespace kv

@@ -10,9 +10,9 @@ class QProgressBar;
 namespace kv {
 
 // Form2, the "Loading Texture" window: shows the texture's name and a
-// progress bar while a texture loads on the UI thread. As the loaders'
-// reporter it also passes their messages to the user and their log lines
-// to the log. Use it from the UI thread only.
+// progress bar while a texture loads on the UI thread, painted at each
+// step. As the loaders' reporter it also passes their messages to the user
+// and their log lines to the log. Use it from the UI thread only.
 class LoadingWindow : public QWidget, public LoadReporter {
 public:
     using TextSink = std::function<void(const std::string&)>;
@@ -31,6 +31,8 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
 
 private:
+    void paintNow();
+
     TextSink tell_, writ_;
 };
 

@@ -44,7 +44,7 @@ void MainWindow::initstuff() {
     s_->CPU_Hz = settings_.calibrate();
     random_.seed(static_cast<unsigned>(cpu_rdtsc()));
     log_.setPath(QDir::currentPath().toStdString() + "/korvane.log");
-    if (!log_.start()) tell("Cannot create the log file " + QString::fromStdString(log_.path()));
+    if (!log_.start()) warn("Cannot create the log file " + QString::fromStdString(log_.path()));
     control_->create();
     setOptionValues();
     std::string root = QDir::currentPath().toStdString();
@@ -82,7 +82,7 @@ void MainWindow::readBuildNumber() {
             setWindowTitle("Korvane renderer build " + QString::number(*bld));
         }
     } catch (const BuildNumberError& e) {
-        tell(QString::fromStdString(e.what()));
+        warn(QString::fromStdString(e.what()));
     }
 }
 

@@ -42,8 +42,9 @@ public:
     ~MainWindow() override;
     void setForms(const Forms& f) { forms_ = f; }
     const Forms& forms() const { return forms_; }
-    // A message in a modal box.
+    // A message in a modal box; a warning has the warning icon.
     void tell(const QString& text) { settings_.tell(text); }
+    void warn(const QString& text) { (settings_.warn ? settings_.warn : settings_.tell)(text); }
 
     // Start-up, layout, freeze switch, line cycle, log, shutdown.
     void initstuff();
@@ -65,12 +66,13 @@ public:
     void Statistics1Click();
     void do_scrsave();
 
-    // Scene commands: the Open dialog, a given file (command line, drop),
-    // reading the current file again, the next or previous one in its folder.
+    // Scene commands: the Open dialog, a given file (the command line),
+    // reading the current file again, the next or previous one in its
+    // folder. A dropped file opens as Reload does.
     void Open1Click();
-    // With play, the renderer starts at once instead of waiting for SPACE.
+    // As File, Open with a file chosen; with play, the renderer starts at
+    // once instead of waiting for SPACE.
     bool openFile(const QString& path, bool play = false);
-    bool playing() const { return playing_; }
     void reload();
     void openNeighbour(int step);
     const QString& currentScene() const { return scene_; }
@@ -83,6 +85,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Tab moves no focus here: it is a key like any other.
+    bool focusNextPrevChild(bool) override { return false; }
     void wheelEvent(QWheelEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
@@ -97,7 +101,11 @@ private:
     void connectOptions();
     void setOptionValues();
     void readBuildNumber();
-    bool loadScene(const QString& path);
+    // What follows a successful read: "Press SPACE" and a frozen renderer
+    // (File, Open), drawing at once (--play), or the renderer running again
+    // if it was running (Reload, Next and Previous scene, a drop).
+    enum class AfterLoad { AskForSpace, Play, KeepRunning };
+    bool loadScene(const QString& path, AfterLoad after);
     void updateSceneCommands();
 
     ViewerSettings settings_;
@@ -110,7 +118,6 @@ private:
     QString scene_;
     std::minstd_rand random_;  // screenshot names
     bool opening_ = false;        // a scene is being read
-    bool playing_ = false;        // ... and drawn at once afterwards
     bool layoutPending_ = false;  // a resize came while it was read
 };
 

@@ -60,7 +60,8 @@ void MainWindow::adjFOV() {
 void MainWindow::yomann() {
     QString page = QString::fromStdString(s_->fRootDir) + "help/help.htm";
     if (!QFileInfo::exists(page)) page = QCoreApplication::applicationDirPath() + "/help/help.htm";
-    settings_.openDocument(page);
+    if (!settings_.openDocument(page))
+        warn("The help page " + page + " could not be shown: no program to show it was found.");
 }
 
 void MainWindow::About1Click() {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <optional>
 
 #include "render/render_thread.h"
 #include "scene/scene_reader.h"
@@ -36,55 +37,59 @@ void MainWindow::Open1Click() {
         control_->chooseOpen(false);
         return;
     }
-    loadScene(chosen);
+    loadScene(chosen, AfterLoad::AskForSpace);
 }
 
 bool MainWindow::openFile(const QString& path, bool play) {
-    control_->beginOpen();
-    playing_ = play;
-    const bool ok = loadScene(path);
-    playing_ = false;
-    if (ok && play) Button1Click();
-    return ok;
+    return loadScene(path, play ? AfterLoad::Play : AfterLoad::AskForSpace);
 }
 
 void MainWindow::reload() {
-    if (!scene_.isEmpty()) openFile(scene_);
+    if (!scene_.isEmpty()) loadScene(scene_, AfterLoad::KeepRunning);
 }
 
 void MainWindow::openNeighbour(int step) {
     if (scene_.isEmpty()) return;
     const std::string next = neighbourScene(QFile::encodeName(scene_).toStdString(), step);
-    if (!next.empty()) openFile(QFile::decodeName(QByteArray::fromStdString(next)));
+    if (!next.empty()) loadScene(QFile::decodeName(QByteArray::fromStdString(next)), AfterLoad::KeepRunning);
 }
 
-// The old thread ends, the current folder becomes the scene's (texture
-// names are relative to it), the file is read, and a new thread waits,
-// suspended, for SPACE. A failed read leaves no thread until the next
-// layout or successful open, and says why.
-bool MainWindow::loadScene(const QString& path) {
-    control_->chooseOpen(true);
+// The renderer is held while the file is read, in the scene's folder
+// (texture names are relative to it), into a scene of its own. Only a
+// scene read whole replaces the one shown: the old thread ends, the scene
+// is put in place and a new thread starts, frozen or as `after` says. A
+// failed read says why and where, and leaves the scene, its options and
+// the renderer as they were (frozen after File, Open, as a cancel leaves
+// it; running again after Reload and the like if it was running).
+bool MainWindow::loadScene(const QString& path, AfterLoad after) {
+    const bool wasRunning = !s_->ssp;
+    control_->beginOpen();
     const QFileInfo info(path);
     scene_ = info.absoluteFilePath();
+    updateSceneCommands();
     QDir::setCurrent(info.absolutePath());
     opening_ = true;
-    bool ok = false;
+    std::optional<SceneRead> read;
     try {
-        Open3ds(*s_, QFile::encodeName(scene_).toStdString(), *host_);
-        control_->create();
-        ok = true;
+        read.emplace(readScene(*s_, QFile::encodeName(scene_).toStdString(), *host_));
     } catch (const InputError& e) {
-        tell(QString::fromStdString(e.what()));
+        warn(QString::fromStdString(e.what()) + "\n" + QString::fromStdString(e.where()));
     } catch (const std::exception& e) {
-        tell(QString("Cannot load ") + scene_ + ": " + e.what());
+        warn(QString("Cannot load ") + scene_ + ": " + e.what());
+    }
+    if (read) {
+        control_->chooseOpen(true);
+        installScene(*s_, std::move(*read), *host_);
+        if (after == AfterLoad::AskForSpace) tell(kPressSpace);
+        control_->create();
     }
     opening_ = false;
-    updateSceneCommands();
+    if ((after == AfterLoad::Play && read) || (after == AfterLoad::KeepRunning && wasRunning)) Button1Click();
     if (layoutPending_) {
         layoutPending_ = false;
         rwindow();
     }
-    return ok;
+    return read.has_value();
 }
 
 void MainWindow::updateSceneCommands() {
@@ -100,7 +105,7 @@ void MainWindow::dropEvent(QDropEvent* e) {
     const QString path = droppedScene(e->mimeData());
     if (path.isEmpty()) return;
     e->acceptProposedAction();
-    openFile(path);
+    loadScene(path, AfterLoad::KeepRunning);
 }
 
 }  // namespace kv

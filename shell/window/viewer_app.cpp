@@ -66,7 +66,7 @@ int runViewer(int argc, char** argv) {
     ViewerSettings settings = defaultSettings();
     settings.vsync = args.vsync;
     MainWindow form1(settings);
-    auto* form2 = new LoadingWindow([&form1](const std::string& t) { form1.tell(QString::fromStdString(t)); },
+    auto* form2 = new LoadingWindow([&form1](const std::string& t) { form1.warn(QString::fromStdString(t)); },
                                     [&form1](const std::string& t) { form1.writ(t); }, &form1);
     auto* form3 = new FovDialog(form1.state(), &form1);
     auto* form4 = new ScreenshotWindow(&form1);

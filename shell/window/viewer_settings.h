@@ -31,8 +31,9 @@ struct ViewerSettings {
     std::function<bool(uint32_t& platformColour)> pickColour;
     // The background picture's file dialog: a path, or empty.
     std::function<QString()> choosePicture;
-    // Asks the desktop to open a document (the help page).
-    std::function<void(const QString&)> openDocument;
+    // Asks the desktop to open a document (the help page); false when
+    // nothing could show it.
+    std::function<bool(const QString&)> openDocument;
     // The time of day in days, without a daily wrap (the key rate gate).
     std::function<double()> dayClock;
     // Shows a window modally (the About box).

@@ -3,7 +3,6 @@
 #include <QAction>
 
 #include "images/texture_loader.h"
-#include "render/move_world.h"
 #include "scene/scene_reader.h"
 #include "shell/window/loading_window.h"
 #include "shell/window/main_window.h"
@@ -37,13 +36,6 @@ void WindowHost::loadtexture(texture& slot, const std::string& fn) {
 
 void WindowHost::writ(const std::string& text) { w_.writ(text); }
 
-void WindowHost::moveWorld(double X, double Y, double Z) {
-    MoveWorld(w_.state(), w_.control().Th(), X, Y, Z);
-}
-
-void WindowHost::message(const std::string& text) {
-    if (w_.playing() && text == kPressSpace) return;  // the renderer starts by itself
-    w_.tell(QString::fromStdString(text));
-}
+void WindowHost::message(const std::string& text) { w_.tell(QString::fromStdString(text)); }
 
 }  // namespace kv

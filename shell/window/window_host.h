@@ -7,8 +7,7 @@ class MainWindow;
 
 // The scene reader's host in the viewer window: option lines run the menu
 // commands, textures load with the "Loading Texture" window, lines go to
-// the log, moves hold the current render thread, and messages are modal
-// boxes.
+// the log, and messages are modal boxes.
 class WindowHost : public SceneHost {
 public:
     explicit WindowHost(MainWindow& w) : w_(w) {}
@@ -16,7 +15,6 @@ public:
     void click(MenuOption o) override;
     void loadtexture(texture& slot, const std::string& fn) override;
     void writ(const std::string& text) override;
-    void moveWorld(double X, double Y, double Z) override;
     void message(const std::string& text) override;
 
 private:

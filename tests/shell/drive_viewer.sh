@@ -11,6 +11,10 @@
 #   gradient.png                after choosing the gradient background
 #   frozen.png                  frozen, right after File, Screenshot saved shot.bmp
 #   stats1.png, stats2.png      the statistics window, 1.2 seconds apart
+#   loading.png                 the "Loading Texture" window while huge.3ds
+#                               (a picture texture huge.jpg) is being read
+# still_cpu holds the percentage of one core the viewer used over three
+# seconds of a still picture (turning switched off with Z, not frozen).
 # The viewer's exit status goes to WORKDIR/status.
 set -euo pipefail
 korvane=$1 work=$2
@@ -59,6 +63,16 @@ sleep 1
 import -window "$main" running1.png
 sleep 0.5
 import -window "$main" running2.png
+
+# A still picture costs a frame per display refresh, no more.
+press z
+sleep 1
+ticks() { awk '{print $14 + $15}' "/proc/$viewer/stat"; }
+t0=$(ticks)
+sleep 3
+t1=$(ticks)
+echo $(( (t1 - t0) * 100 / ($(getconf CLK_TCK) * 3) )) >still_cpu
+press z
 
 press l
 sleep 0.5
@@ -110,6 +124,20 @@ sleep 1.2
 import -window "$form" stats2.png
 xdotool windowfocus --sync "$form"
 press Escape
+
+# File, Open of a scene with a large picture texture: the loading window
+# is painted while it loads.
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+o
+dialog=$(window "Open")
+xdotool windowfocus --sync "$dialog"
+sleep 0.5
+xdotool type --delay 20 "$work/huge.3ds"
+press Return
+loading=$(window "Loading Texture : huge.jpg")
+sleep 0.3
+import -window "$loading" loading.png
+dismiss_message
 
 # File, Exit by the access letters.
 xdotool windowfocus --sync "$main"

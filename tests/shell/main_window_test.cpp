@@ -57,9 +57,9 @@ TEST_F(Viewer, FailedStartUpStepsAreReportedAndStartUpCompletes) {
     test::writeText(dir_->path("korvanebuild.txt"), "not a number");
     std::filesystem::create_directory(dir_->path("korvane.log"));  // the log cannot be created
     MainWindow& w = start();
-    ASSERT_EQ(messages_.size(), 2u);
-    EXPECT_NE(messages_[0].find("korvane.log"), std::string::npos);
-    EXPECT_NE(messages_[1].find("Invalid numeric input"), std::string::npos);
+    ASSERT_EQ(warnings_.size(), 2u);
+    EXPECT_NE(warnings_[0].find("korvane.log"), std::string::npos);
+    EXPECT_NE(warnings_[1].find("Invalid numeric input"), std::string::npos);
     EXPECT_EQ(w.windowTitle(), "KoRVaNe RenDereR");
     EXPECT_EQ(w.state().isDebug, "RELEASE");
     EXPECT_EQ(w.state().fRootDir, dir_->path(""));
@@ -180,6 +180,11 @@ TEST_F(Viewer, HelpOpensThePageAndAboutIsModal) {
     w.menu().GeneralHelp1->trigger();
     ASSERT_EQ(documents_.size(), 1u);
     EXPECT_TRUE(documents_[0].ends_with("/help/help.htm")) << documents_[0];
+    EXPECT_TRUE(warnings_.empty());
+    documentsOpen_ = false;  // no program on the machine shows the page
+    w.menu().GeneralHelp1->trigger();
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find(documents_[1]), std::string::npos) << warnings_[0];
     w.menu().About1->trigger();
     EXPECT_EQ(modal_, (std::vector<std::string>{"About"}));
     EXPECT_TRUE(form5_->Memo1->toPlainText().endsWith("\nCompiled in RELEASE mode"));
@@ -219,27 +224,50 @@ TEST_F(Viewer, OpenReadsTheSceneInItsFolderAndWaitsForSpace) {
     EXPECT_TRUE(w.menu().Reload1->isEnabled());
 }
 
-TEST_F(Viewer, FailedOpenSaysWhyAndWaitsForNoSpace) {
+// A file that cannot be read, whole, changes nothing: after the warning
+// the scene shown before, its options and its renderer are as they were,
+// frozen as after every Open, and one SPACE draws the very same frame.
+TEST_F(Viewer, FailedOpenKeepsTheSceneAndSaysWhereItStopped) {
     MainWindow& w = start();
+    State& s = w.state();
+    ASSERT_TRUE(w.openFile(QString::fromStdString(scene("good.3ds", test::squaresScene()))));
+    s.zsign = s.zsign * 0.000001;  // no turning: every frame is the same
+    w.Button1Click();
+    ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() >= 2; }));
+    const QImage before = w.DXDraw1->frame().copy();
+    const bool light = w.menu().Lighting1->isChecked();
     const struct {
         std::string text;
         std::string message;
     } cases[] = {
-        {"0 0 0\r\n//1 2 3 (1)\r\n1 2 x 4 5 6 7 8 9 10 11 12\r\n", "Invalid numeric input"},
-        {"0 0 0\r\n//1 2 z (1)\r\n", "Error on third parameter of RGB definition"},
+        {"0 0 0\r\n++light\r\n//1 2 3 (1)\r\n1 2 x 4 5 6 7 8 9 10 11 12\r\n", "Invalid numeric input\n%, line 4"},
+        {"0 0 0\r\n//1 2 z (1)\r\n", "Error on third parameter of RGB definition\n%, line 2"},
     };
     for (const auto& c : cases) {
         messages_.clear();
-        choice_ = QString::fromStdString(scene("bad.3ds", c.text));
+        warnings_.clear();
+        const std::string bad = scene("bad.3ds", c.text);
+        choice_ = QString::fromStdString(bad);
+        Trd* th = w.control().Th();
         w.Open1Click();
-        EXPECT_EQ(messages_, std::vector<std::string>{c.message});
-        EXPECT_TRUE(w.isVisible());  // the program goes on
+        std::string expected = c.message;
+        expected.replace(expected.find('%'), 1, bad);
+        EXPECT_EQ(warnings_, std::vector<std::string>{expected});
+        EXPECT_TRUE(messages_.empty()) << "no Press SPACE after a failed read";
+        EXPECT_EQ(w.control().Th(), th) << "the renderer was replaced";
+        EXPECT_TRUE(s.ssp);
+        EXPECT_EQ(s.p, 8);
+        EXPECT_EQ(w.menu().Lighting1->isChecked(), light);
+        const long shown = w.DXDraw1->framesShown();
+        w.Button1Click();  // one SPACE resumes the scene shown before
+        ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() >= shown + 2; }));
+        EXPECT_EQ(w.DXDraw1->frame(), before);
     }
-    messages_.clear();
+    warnings_.clear();
     choice_ = QString::fromStdString(dir_->path("missing.3ds"));
     w.Open1Click();
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_NE(messages_[0], "Press SPACE to unfreeze the renderer.");
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find(dir_->path("missing.3ds")), std::string::npos) << warnings_[0];
     EXPECT_EQ(log().back(), "Error on third parameter of RGB definition");
 }
 
@@ -256,6 +284,23 @@ TEST_F(Viewer, FramesAreShownTopRowAtTheTop) {
     ASSERT_EQ(f.size(), QSize(435, 326));
     EXPECT_EQ(f.pixel(10, 0) & 0xFFFFFF, 0x112233u);
     EXPECT_EQ(f.pixel(10, 325) & 0xFFFFFF, 0xCCDDEEu);
+}
+
+// The render thread draws one frame per display refresh, not as many as
+// it can: over a second the frame count follows the refresh rate.
+TEST_F(Viewer, FramesComeOncePerDisplayRefresh) {
+    MainWindow& w = start();
+    ASSERT_TRUE(w.DXDraw1->paced());
+    const double refreshHz = 1e9 / w.DXDraw1->refreshNanoseconds();
+    w.Button1Click();
+    ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() >= 2; }));
+    const long first = w.DXDraw1->framesShown();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double rate = (w.DXDraw1->framesShown() - first) * 1000.0 / t.elapsed();
+    EXPECT_LE(rate, refreshHz * 1.1 + 1) << "frames per second";
+    EXPECT_GE(rate, 10) << "frames per second";
 }
 
 TEST_F(Viewer, LogRecordsStartResizeOpenAndClose) {
@@ -282,6 +327,12 @@ TEST_F(Viewer, KeysThroughTheWindowPassTheGate) {
     QTest::keyClick(&w, Qt::Key_Down);
     EXPECT_EQ(w.state().zlimit, 1.0);
     EXPECT_FALSE(w.control().Th()->suspended());  // the move held it only for the edit
+    // Tab is a key like any other: it restarts the interval, so a SPACE
+    // right after it is too soon.
+    now_ += 1;
+    QTest::keyClick(&w, Qt::Key_Tab);
+    QTest::keyClick(&w, Qt::Key_Space);
+    EXPECT_FALSE(w.state().ssp);
 }
 
 TEST_F(Viewer, ReloadNextPreviousAndDropOpenScenes) {
@@ -301,7 +352,20 @@ TEST_F(Viewer, ReloadNextPreviousAndDropOpenScenes) {
     w.state().p = 0;
     w.menu().Reload1->trigger();
     EXPECT_EQ(w.state().p, 1);
-    EXPECT_EQ(messages_.size(), 5u);  // "Press SPACE" after each of the five opens
+    EXPECT_EQ(messages_.size(), 1u);  // "Press SPACE" after the first open only
+
+    // They keep a running renderer running, also when the read fails.
+    w.Button1Click();
+    w.menu().Reload1->trigger();
+    EXPECT_FALSE(w.state().ssp);
+    EXPECT_FALSE(w.control().Th()->suspended());
+    test::writeText(b.toStdString(), "0 0 0\r\n//1 2 3 (1)\r\n0 0 x\r\n");
+    w.menu().Reload1->trigger();
+    EXPECT_EQ(warnings_.size(), 1u);
+    EXPECT_EQ(w.state().p, 1);
+    EXPECT_FALSE(w.state().ssp);
+    EXPECT_FALSE(w.control().Th()->suspended());
+    w.Button1Click();
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(a)});

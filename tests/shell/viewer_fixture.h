@@ -44,8 +44,12 @@ protected:
         s.calibrate = [] { return 1e9; };
         s.dayClock = [this] { return now_; };
         s.tell = [this](const QString& t) { messages_.push_back(t.toStdString()); };
+        s.warn = [this](const QString& t) { warnings_.push_back(t.toStdString()); };
         s.chooseScene = [this] { return choice_; };
-        s.openDocument = [this](const QString& p) { documents_.push_back(p.toStdString()); };
+        s.openDocument = [this](const QString& p) {
+            documents_.push_back(p.toStdString());
+            return documentsOpen_;
+        };
         s.showModal = [this](QDialog* d) { modal_.push_back(d->windowTitle().toStdString()); };
         s.chooseSaveFile = [this](const QString& proposed) {
             proposed_.push_back(proposed.toStdString());
@@ -105,7 +109,8 @@ protected:
     StatisticsWindow* form7_ = nullptr;
     double now_ = 1.0;
     QString choice_;
-    std::vector<std::string> messages_, documents_, modal_, proposed_;
+    std::vector<std::string> messages_, warnings_, documents_, modal_, proposed_;
+    bool documentsOpen_ = true;  // whether a program shows documents
     QString saveChoice_, pictureChoice_;
     std::optional<uint32_t> colourChoice_;  // platform colour
     int pictureDialogs_ = 0;

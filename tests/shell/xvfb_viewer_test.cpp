@@ -48,13 +48,20 @@ bool containsAt(const QImage& whole, const QImage& part, int x) {
 // shows the scene from the command line, turns it after SPACE, draws
 // outlines after L, opens a second scene through File, Open, takes the
 // gradient background, saves a screenshot equal to the screen, shows
-// statistics that move on, and closes
+// statistics that move on, paints the loading window while a large
+// texture loads, and closes
 // through File, Exit, logging the scale last.
 TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     test::ScratchFolder dir("viewer_xvfb");
     test::writeText(dir.path("first.3ds"), test::squaresScene());
     test::writeText(dir.path("second.3ds"),
                     "0 0 0\r\n//255 0 0 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
+    // A texture large enough that reading it takes a while.
+    QImage huge(4000, 4000, QImage::Format_RGB32);
+    for (int y = 0; y < huge.height(); ++y)
+        for (int x = 0; x < huge.width(); ++x) huge.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256));
+    ASSERT_TRUE(huge.save(QString::fromStdString(dir.path("huge.jpg")), "JPEG", 95));
+    test::writeText(dir.path("huge.3ds"), "0 0 0\r\nhuge.jpg (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
     const std::string cmd = std::string("bash ") + KV_DRIVE_VIEWER + " " + KV_KORVANE_BIN + " " + dir.path("") +
                             " > " + dir.path("drive.out") + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << test::readText(dir.path("drive.out"));
@@ -86,6 +93,19 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     const QImage stats2(QString::fromStdString(dir.path("stats2.png")));
     ASSERT_FALSE(stats1.isNull());
     EXPECT_NE(stats1, stats2) << "the statistics do not move on";
+
+    // Painted while the texture loads: mostly the dialogs' colour, with
+    // the label's and the progress bar's darker pixels.
+    const QImage loading(QString::fromStdString(dir.path("loading.png")));
+    ASSERT_FALSE(loading.isNull());
+    EXPECT_GT(countColour(loading, qRgb(0xAA, 0xAA, 0xCC)), loading.width() * loading.height() / 3)
+        << "the loading window is not painted";
+
+#ifndef KV_SANITIZED
+    // One frame per refresh: a still picture of a small scene costs little.
+    const int stillCpu = std::stoi(test::readText(dir.path("still_cpu")));
+    EXPECT_LT(stillCpu, 40) << "percent of one core for a still picture";
+#endif
 
     const std::vector<std::string> log = test::crlfLines(test::readText(dir.path("korvane.log")));
     ASSERT_FALSE(log.empty());
