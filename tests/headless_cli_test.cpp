@@ -86,8 +86,7 @@ TEST(HeadlessCli, RendersASceneToABmp) {
 TEST(HeadlessCli, FailedLoadsReportAndExitOne) {
     test::writeFile("cli_bad.3ds", "0 0 0\r\n//1 2 (0)\r\n");
     EXPECT_EQ(run("--render cli_bad.3ds --out cli_bad.bmp"), 1);
-    EXPECT_NE(firstLine("err").find("Error on second parameter of RGB definition"),
-              std::string::npos);
+    EXPECT_EQ(firstLine("err"), "korvane: cli_bad.3ds, line 2: Error on second parameter of RGB definition");
     EXPECT_EQ(run("--render no_such_scene.3ds --out x.bmp"), 1);
     EXPECT_NE(firstLine("err").find("File not found"), std::string::npos);
     test::writeFile("cli_good.3ds", "0 0 0\r\n");

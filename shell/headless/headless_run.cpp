@@ -31,7 +31,7 @@ bool prepare(const CliOptions& o, State& s, std::ostream& err) {
     try {
         Open3ds(s, o.scene, host);
     } catch (const InputError& e) {
-        err << "korvane: " << o.scene << ": " << e.what() << '\n';
+        err << "korvane: " << (e.where().empty() ? o.scene : e.where()) << ": " << e.what() << '\n';
         return false;
     }
     return true;
