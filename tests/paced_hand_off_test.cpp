@@ -92,14 +92,7 @@ struct PacedHandOffTest : ::testing::Test {
     std::unique_ptr<State> s = test::makeState(160);
     void SetUp() override {
         s->CPU_Hz = cpuHz();
-        // One colour square in front of the eye, about the pivot (0, 0, 10).
-        s->p = 1;
-        s->c[1] = 1;
-        s->a[1][1] = {-1, -1, 10};
-        s->a[1][2] = {1, -1, 10};
-        s->a[1][3] = {-1, 1, 10};
-        s->a[1][4] = {1, 1, 10};
-        s->cz = 10;
+        test::oneSquare(*s);
     }
     // The angle of corner 2 about the vertical axis through the pivot.
     double cornerAngle() const { return std::atan2(s->a[1][2].z - s->cz, s->a[1][2].x - s->cx); }

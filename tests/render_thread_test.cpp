@@ -52,14 +52,7 @@ struct RenderThread : ::testing::Test {
     CountingSink sink;
     void SetUp() override {
         s->CPU_Hz = cpuHz();
-        // One colour polygon in front of the eye, so frames really draw.
-        s->p = 1;
-        s->c[1] = 1;
-        s->a[1][1] = {-1, -1, 10};
-        s->a[1][2] = {1, -1, 10};
-        s->a[1][3] = {-1, 1, 10};
-        s->a[1][4] = {1, 1, 10};
-        s->cz = 10;
+        test::oneSquare(*s);
     }
 };
 

@@ -26,6 +26,19 @@ inline std::unique_ptr<texture> coordTexture() {
 
 inline uint32_t pixel(const State& s, int x, int y) { return s.q[y * s.mv + x]; }
 
+// A scene of one colour square 2 units wide, 10 units in front of the eye,
+// about the pivot (0, 0, 10): frames of it really draw.
+inline void oneSquare(State& s) {
+    s.p = 1;
+    s.c[1] = 1;
+    s.a[1][1] = {-1, -1, 10};
+    s.a[1][2] = {1, -1, 10};
+    s.a[1][3] = {-1, 1, 10};
+    s.a[1][4] = {1, 1, 10};
+    s.cx = s.cy = 0;
+    s.cz = 10;
+}
+
 // A scratch file in the test's working folder.
 inline std::string writeFile(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
