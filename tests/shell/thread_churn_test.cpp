@@ -140,8 +140,12 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
             dog.tick();
         }
         const long duringChurn = w.DXDraw1->framesShown() - framesBefore;
-        w.openFile(good, true);  // a scene that draws many frames a second
-        EXPECT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() > framesBefore + 50; }));
+        // Frames keep coming afterwards: a small scene, drawn at the display's
+        // refresh rate (a few dozen frames within the wait, fewer under a
+        // sanitizer).
+        const long afterChurn = w.DXDraw1->framesShown();
+        w.openFile(good, true);
+        EXPECT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() > afterChurn + 10; }));
         // A bound that only a hang breaks: sanitizer builds run many times slower.
         EXPECT_LT(slowest, 5.0);
         std::printf("churn: %d operations, slowest %.3f s, %ld frames shown during them\n", kOps, slowest,
