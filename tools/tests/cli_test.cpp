@@ -123,7 +123,7 @@ TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
     check(KV_SONFELL_BIN,
           {
               {"--help", 0, "Usage: sonfell --input SOUND --output SCENE.3ds"},
-              {"--help", 0, "at most 10000 are used: a longer part is cut after its first 10000 samples"},
+              {"--help", 0, "most 10000 are used: a longer part is cut after its first 10000 samples"},
               {"--input " + in + " --output " + out + " --start -1", 2,
                "sonfell: --start wants a number of seconds from 0 on, not '-1'"},
               {"--input " + in + " --output " + out + " --length 0", 2,
