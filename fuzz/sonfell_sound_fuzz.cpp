@@ -1,6 +1,7 @@
-// sonfell's sound input: the first four bytes choose Thickness and
+// sonfell's raw sound input: the first four bytes choose Thickness and
 // Vertical Scale, the rest is the raw sound file; the scene text is made
-// but not written.
+// but not written. Sound files with a header are decoded by libsndfile,
+// which is not fuzzed here.
 #include <cstring>
 
 #include "fuzz/fuzz_file.h"
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(&thickness, data, 2);
     std::memcpy(&scale, data + 2, 2);
     try {
-        const gen::Sound sound = gen::readSound(kv::fuzz::fuzzFile(".raw", data + 4, size - 4), 10000);
+        const gen::Sound sound = gen::readSound(kv::fuzz::fuzzFile(".raw", data + 4, size - 4), {}, 10000);
         const std::string text = gen::ribbonSceneText(sound.samples, thickness, scale, [](int) {});
         if (text.empty()) std::abort();
     } catch (const gen::ToolError&) {

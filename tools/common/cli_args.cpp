@@ -23,12 +23,17 @@ std::string CliArgs::valueOr(const std::string& name, const std::string& fallbac
     return it == values.end() ? fallback : it->second;
 }
 
-CliArgs parseCliArgs(const std::vector<std::string>& args, const std::set<std::string>& known) {
+CliArgs parseCliArgs(const std::vector<std::string>& args, const std::set<std::string>& known,
+                     const std::set<std::string>& switches) {
     CliArgs out;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             out.help = true;
+            continue;
+        }
+        if (switches.count(a) != 0) {
+            if (!out.switches.insert(a).second) throw UsageError(a + " is given twice");
             continue;
         }
         if (known.count(a) == 0) throw UsageError("unknown argument '" + a + "' (see --help)");
@@ -38,11 +43,10 @@ CliArgs parseCliArgs(const std::vector<std::string>& args, const std::set<std::s
     return out;
 }
 
-int runCli(const std::string& program, const std::vector<std::string>& args,
-           const std::set<std::string>& known, const std::string& usage,
-           int (*run)(const CliArgs&)) {
+int runCli(const std::string& program, const std::vector<std::string>& args, const CliOptions& options,
+           const std::string& usage, int (*run)(const CliArgs&)) {
     try {
-        const CliArgs parsed = parseCliArgs(args, known);
+        const CliArgs parsed = parseCliArgs(args, options.known, options.switches);
         if (parsed.help) {
             std::cout << usage;
             return 0;

@@ -11,6 +11,7 @@
 
 #include "tools/common/form_rows.h"
 #include "tools/common/tool_error.h"
+#include "tools/sound/coded_sound.h"
 #include "tools/sound/sound_generate.h"
 
 namespace gen {
@@ -21,12 +22,20 @@ SoundWindow::SoundWindow(QWidget* parent)
       Button1(named(new QPushButton("Browse"), "Button1")),
       Edit2(named(new QLineEdit("5"), "Edit2")),
       Edit3(named(new QLineEdit("100"), "Edit3")),
+      Edit4(named(new QLineEdit("0"), "Edit4")),
+      Edit5(named(new QLineEdit, "Edit5")),
       Label3(named(new QLabel("Progress:"), "Label3")),
       ProgressBar1(named(new QProgressBar, "ProgressBar1")) {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->hide();
     Label3->hide();
+    Edit5->setPlaceholderText("to the end");
+    const QString window =
+        "At most 10000 samples are used, from Start on: a longer part is cut. Seconds count at the "
+        "file's rate, 44100 per second for a raw file.";
+    Edit4->setToolTip(window);
+    Edit5->setToolTip(window);
 
     auto* grid = new QGridLayout(this);
     addRow(grid, 0, "Output File:", Edit1);
@@ -34,12 +43,20 @@ SoundWindow::SoundWindow(QWidget* parent)
     grid->addWidget(Button1, 1, 1, Qt::AlignLeft);
     addRow(grid, 2, "Thickness:", Edit2);
     addRow(grid, 3, "Vertical Scale:", Edit3);
-    grid->addWidget(Label3, 4, 0);
-    grid->addWidget(ProgressBar1, 4, 1);
+    addRow(grid, 4, "Start (seconds):", Edit4);
+    addRow(grid, 5, "Length (seconds):", Edit5);
+    grid->addWidget(Label3, 6, 0);
+    grid->addWidget(ProgressBar1, 6, 1);
     grid->setColumnMinimumWidth(1, 260);
-    grid->setRowMinimumHeight(4, 24);
+    grid->setRowMinimumHeight(6, 24);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+QString soundFilter() {
+    QString patterns = "*.raw";
+    for (const char* ending : kCodedSoundEndings) patterns += QString(" *") + ending;
+    return "Sound files (" + patterns + ");;Raw sound files (*.raw);;All files (*)";
 }
 
 void SoundWindow::Button1Click() {
@@ -47,8 +64,7 @@ void SoundWindow::Button1Click() {
         tell(kNoOutputFile);
         return;
     }
-    const QString name =
-        QFileDialog::getOpenFileName(this, {}, QDir::currentPath(), "Raw sound files (*.raw)");
+    const QString name = QFileDialog::getOpenFileName(this, {}, QDir::currentPath(), soundFilter());
     if (name.isEmpty()) return;
     QDir::setCurrent(QFileInfo(name).absolutePath());
     generate(name);
@@ -63,6 +79,8 @@ void SoundWindow::generate(const QString& soundFile) {
     r.output = Edit1->text().toStdString();
     r.thickness = Edit2->text().toStdString();
     r.scale = Edit3->text().toStdString();
+    r.start = Edit4->text().trimmed().toStdString();
+    r.length = Edit5->text().trimmed().toStdString();
     try {
         const RibbonOutcome done =
             generateRibbonScene(r, [this](int position) { ProgressBar1->setValue(position); });

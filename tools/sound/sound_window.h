@@ -9,8 +9,9 @@ class QPushButton;
 namespace gen {
 
 // The "Wave-to-3DS processor" window: the output scene file, the Browse
-// button that picks the sound file and generates at once, Thickness and
-// Vertical Scale, and the progress bar shown from the first generation on.
+// button that picks the sound file and generates at once, Thickness,
+// Vertical Scale, the part of the sound to use (Start and Length in
+// seconds), and the progress bar shown from the first generation on.
 class SoundWindow : public ToolWindow {
 public:
     explicit SoundWindow(QWidget* parent = nullptr);
@@ -25,8 +26,14 @@ public:
     QPushButton* Button1;
     QLineEdit* Edit2;
     QLineEdit* Edit3;
+    QLineEdit* Edit4;  // Start
+    QLineEdit* Edit5;  // Length
     QLabel* Label3;
     QProgressBar* ProgressBar1;
 };
+
+// The file dialog's choices: every sound file sonfell reads, raw sound
+// files alone, and all files.
+QString soundFilter();
 
 }  // namespace gen

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sndfile.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -37,7 +38,8 @@ TEST_F(Cli, BlokkarArgumentsRefusalsAndSuccess) {
     const std::string out = path("o.3ds");
     check(KV_BLOKKAR_BIN,
           {
-              {"--help", 0, "Usage: blokkar --input PIC.bmp --output SCENE.3ds"},
+              {"--help", 0, "Usage: blokkar --input PICTURE --output SCENE.3ds"},
+              {"--input " + pic + " --output " + out + " --fit --fit", 2, "--fit is given twice"},
               {"--input " + pic, 2, "blokkar: --output is required"},
               {"--input " + pic + " --output " + out + " --colour red", 2, "unknown argument '--colour'"},
               {"--input " + pic + " --output ''", 2, "--output wants a file name"},
@@ -120,7 +122,14 @@ TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
     const std::string in = path("s.raw"), out = path("o.3ds");
     check(KV_SONFELL_BIN,
           {
-              {"--help", 0, "Usage: sonfell --input SOUND.raw --output SCENE.3ds"},
+              {"--help", 0, "Usage: sonfell --input SOUND --output SCENE.3ds"},
+              {"--help", 0, "most 10000 are used: a longer part is cut after its first 10000 samples"},
+              {"--input " + in + " --output " + out + " --start -1", 2,
+               "sonfell: --start wants a number of seconds from 0 on, not '-1'"},
+              {"--input " + in + " --output " + out + " --length 0", 2,
+               "sonfell: --length wants a number of seconds above 0, not '0'"},
+              {"--input " + in + " --output " + out + " --start 1", 1,
+               "sonfell: The Start of 1 seconds lies beyond the end of the sound"},
               {"--output " + out, 2, "sonfell: --input is required"},
               {"--input " + in + " --output " + out + " --thickness 1.5", 2,
                "sonfell: '1.5' is not a valid integer value"},
@@ -135,21 +144,30 @@ TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
 }
 
 // The command line loads no widget library (sonfell no Qt at all): the
-// windows live in modules loaded only without arguments. The dynamic
+// windows live in modules loaded only without arguments. A bitmap loads no
+// image format plugin either; a JPEG needs one and gets it. The dynamic
 // loader's own account of the files it opens is the evidence.
 TEST_F(Cli, CommandLinesLoadNoWidgetLibrary) {
     const std::string pic = test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int x, int) { return 40 * x; });
+    ASSERT_TRUE(QImage(QString::fromStdString(pic)).save(QString::fromStdString(path("p.jpg")), "JPEG"));
     test::writeBytes(path("s.raw"), test::rawSamples({1, 2, 3}));
+    test::writeSoundFile16(path("s.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 8000, {1, 2, 3, 4});
+    const std::string blokkar = std::string(KV_BLOKKAR_BIN) + " --output " + path("r.3ds") + " --input ";
+    const std::string sonfell = std::string(KV_SONFELL_BIN) + " --output " + path("s.3ds") + " --input ";
     const struct {
-        std::string command, notLoaded;
+        std::string command, notLoaded, loaded;
     } runs[] = {
-        {std::string(KV_BLOKKAR_BIN) + " --input " + pic + " --output " + path("r.3ds"), "libQt6Widgets"},
-        {std::string(KV_SONFELL_BIN) + " --input " + path("s.raw") + " --output " + path("s.3ds"), "libQt6"},
+        {blokkar + pic, "libQt6Widgets", "libQt6Gui"},
+        {blokkar + pic, "imageformats/", "libQt6Gui"},
+        {blokkar + path("p.jpg"), "libQt6Widgets", "imageformats/libqjpeg"},
+        {sonfell + path("s.raw"), "libQt6", "libstdc++"},
+        {sonfell + path("s.wav"), "libQt6", "libsndfile"},
     };
     for (const auto& run : runs) {
         std::string out;
         EXPECT_EQ(runCommand("LD_DEBUG=files " + run.command, &out), 0) << out;
         EXPECT_NE(out.find("libstdc++"), std::string::npos) << "no account of the files loaded:\n" << out;
+        EXPECT_NE(out.find(run.loaded), std::string::npos) << run.command;
         EXPECT_EQ(out.find(run.notLoaded), std::string::npos) << run.command;
     }
 }

@@ -182,6 +182,14 @@ TEST(CliArgs, SplitsOptionsAndRefusesWhatItDoesNotKnow) {
     EXPECT_THROW(parseCliArgs({"--colour", "red"}, {"--input"}), UsageError);
     EXPECT_THROW(parseCliArgs({"--input"}, {"--input"}), UsageError);
     EXPECT_THROW(parseCliArgs({"--input", "a", "--input", "b"}, {"--input"}), UsageError);
+
+    // A switch takes no value: what follows it is the next option.
+    const CliArgs s = parseCliArgs({"--fit", "--input", "a.bmp"}, {"--input"}, {"--fit"});
+    EXPECT_TRUE(s.on("--fit"));
+    EXPECT_FALSE(a.on("--fit"));
+    EXPECT_EQ(s.required("--input"), "a.bmp");
+    EXPECT_THROW(parseCliArgs({"--fit", "--fit"}, {}, {"--fit"}), UsageError);
+    EXPECT_THROW(parseCliArgs({"--fit"}, {"--input"}), UsageError);
 }
 
 }  // namespace

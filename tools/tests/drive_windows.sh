@@ -53,7 +53,7 @@ mkdir -p "$work/run" "$work/sound"
 cd "$work/run"
 
 # Voxel Generator: Source Bitmap, (Browse...), Destination, Magnitude,
-# Levels, then the generate button, in tab order.
+# Levels, (Fit), then the generate button, in tab order.
 start_window "$blokkar" "Voxel Generator"
 type_text "$work/two.bmp"
 xdotool key Tab Tab
@@ -63,7 +63,7 @@ replace_text "0.5"
 xdotool key Tab
 replace_text "4"
 [ -z "$shots" ] || import -window root "$shots/blokkar_window.png"
-xdotool key Tab space
+xdotool key Tab Tab space
 wait_file "$work/relief.3ds"
 kill "${pids[-1]}"
 

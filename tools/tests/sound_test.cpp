@@ -17,7 +17,7 @@ class Sound : public test::ScratchDir {
 protected:
     RibbonRequest request(const std::string& bytes, const char* thickness = "5", const char* scale = "100") {
         writeBytes(path("in.raw"), bytes);
-        return {path("in.raw"), path("out.3ds"), thickness, scale};
+        return {path("in.raw"), path("out.3ds"), thickness, scale, "", ""};
     }
     std::string refusal(const RibbonRequest& r) {
         try {

@@ -71,6 +71,17 @@ inline std::string rawSamples(const std::vector<int16_t>& samples) {
     return bytes;
 }
 
+// A sound file written by libsndfile: format (SF_FORMAT_WAV |
+// SF_FORMAT_PCM_16, ...), channels, rate, and the frames' values one
+// channel after the other, at full scale -1 to 1 (v / 32768 for a 16-bit
+// value v).
+void writeSoundFile(const std::string& path, int format, int channels, int rate,
+                    const std::vector<double>& interleaved);
+
+// The same for 16-bit values, each written exactly.
+void writeSoundFile16(const std::string& path, int format, int channels, int rate,
+                      const std::vector<int16_t>& interleaved);
+
 // The scene text with the random components of colour headers replaced.
 inline std::string maskColours(const std::string& scene) {
     return std::regex_replace(scene, std::regex("//[0-9]+ [0-9]+ [0-9]+ \\("), "//R G B (");

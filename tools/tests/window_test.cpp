@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <sndfile.h>
 
 #include "tool_test_support.h"
 #include "tools/sound/sound_generate.h"
@@ -124,6 +126,26 @@ TEST_F(VoxelWindowTest, RefusalsShowTheirMessagesAndWriteNothing) {
     }
 }
 
+// The Fit box: unchecked, a larger picture is refused as ever; checked, it
+// is fitted into 10000 cells. The file dialog offers every picture type.
+TEST_F(VoxelWindowTest, FitBoxFitsALargerPicture) {
+    EXPECT_EQ(w_.CheckBox1->text(), "Fit a larger picture to 10000 cells");
+    EXPECT_FALSE(w_.CheckBox1->isChecked());
+    QImage wide(200, 100, QImage::Format_RGB32);
+    wide.fill(qRgb(90, 90, 90));
+    ASSERT_TRUE(wide.save(QString::fromStdString(path("wide.png")), "PNG"));
+    w_.Edit1->setText(QString::fromStdString(path("wide.png")));
+    w_.SpeedButton1->click();
+    EXPECT_EQ(messages_, std::vector<std::string>{kBitmapTooLarge});
+    EXPECT_FALSE(std::filesystem::exists(path("out.3ds")));
+    w_.CheckBox1->click();
+    w_.SpeedButton1->click();
+    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(test::crlfLines(test::readFile(path("out.3ds"))).size(), 1 + 1 + 140 * 70u);
+    for (const char* pattern : {"*.png", "*.jpg", "*.gif", "*.bmp"})
+        EXPECT_TRUE(pictureFilter().startsWith("Pictures (") && pictureFilter().contains(pattern)) << pattern;
+}
+
 TEST_F(VoxelWindowTest, RelativeDestinationLandsInTheParentOfTheCurrentFolder) {
     std::filesystem::create_directory(path("run"));
     QDir::setCurrent(QString::fromStdString(path("run")));
@@ -149,7 +171,11 @@ protected:
 
 TEST_F(SoundWindowTest, CaptionFieldsAndDefaults) {
     EXPECT_EQ(w_.windowTitle(), "Wave-to-3DS processor");
-    expectLabels(w_, {{w_.Edit1, "Output File:"}, {w_.Edit2, "Thickness:"}, {w_.Edit3, "Vertical Scale:"}});
+    expectLabels(w_, {{w_.Edit1, "Output File:"},
+                      {w_.Edit2, "Thickness:"},
+                      {w_.Edit3, "Vertical Scale:"},
+                      {w_.Edit4, "Start (seconds):"},
+                      {w_.Edit5, "Length (seconds):"}});
     EXPECT_EQ(w_.Label3->text(), "Progress:");
     EXPECT_EQ(w_.Button1->text(), "Browse");
     bool inputLabel = false;
@@ -159,6 +185,8 @@ TEST_F(SoundWindowTest, CaptionFieldsAndDefaults) {
     EXPECT_EQ(fresh.Edit1->text(), "");
     EXPECT_EQ(fresh.Edit2->text(), "5");
     EXPECT_EQ(fresh.Edit3->text(), "100");
+    EXPECT_EQ(fresh.Edit4->text(), "0");
+    EXPECT_EQ(fresh.Edit5->text(), "");
     EXPECT_TRUE(fresh.ProgressBar1->isHidden());
     EXPECT_TRUE(fresh.Label3->isHidden());
     EXPECT_EQ(fresh.ProgressBar1->minimum(), 0);
@@ -185,6 +213,27 @@ TEST_F(SoundWindowTest, BadIntegersAndEmptyOutputAreRefused) {
     EXPECT_EQ(messages_, (std::vector<std::string>{"'thick' is not a valid integer value",
                                                    "'1e2' is not a valid integer value", kNoOutputFile}));
     EXPECT_FALSE(std::filesystem::exists(path("out.3ds")));
+}
+
+// Start and Length pick the part of a sound file; the file dialog offers
+// the sound files with a header beside the raw ones.
+TEST_F(SoundWindowTest, StartAndLengthPickThePartOfASoundFile) {
+    std::vector<int16_t> ramp(3000);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(32 * i);
+    test::writeSoundFile16(path("ramp.flac"), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1, 1000, ramp);
+    w_.Edit4->setText("0.5");
+    w_.Edit5->setText(" 0.25 ");
+    w_.generate(QString::fromStdString(path("ramp.flac")));
+    EXPECT_TRUE(messages_.empty()) << messages_[0];
+    const auto lines = test::crlfLines(test::readFile(path("out.3ds")));
+    ASSERT_EQ(lines.size(), 252u);
+    EXPECT_EQ(lines[3].substr(0, 11), "-124 50.00 ");  // sample 500 is 16000
+    w_.Edit4->setText("three");
+    w_.generate(QString::fromStdString(path("ramp.flac")));
+    EXPECT_EQ(messages_, std::vector<std::string>{"The Start must be a number of seconds, 0 or more, not 'three'."});
+    for (const char* pattern : {"*.raw", "*.wav", "*.flac", "*.ogg", "*.aiff"})
+        EXPECT_TRUE(soundFilter().startsWith("Sound files (") && soundFilter().contains(pattern)) << pattern;
+    EXPECT_TRUE(soundFilter().contains("Raw sound files (*.raw)"));
 }
 
 TEST_F(SoundWindowTest, LongSoundIsCutWithANote) {

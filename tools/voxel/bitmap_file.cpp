@@ -5,12 +5,22 @@
 
 namespace gen {
 
-kv::PictureRowsPtr readBitmap(const std::string& path) {
+void refuseTooLarge(int64_t maxPixels) {
+    if (maxPixels == kMaxPixels) throw ToolError(kBitmapTooLarge);
+    throw ToolError("The input picture is too large to read: pictures of more than " +
+                    std::to_string(maxPixels / (1024 * 1024)) + " megapixels are not read, even to fit.");
+}
+
+void cannotReadPicture(const std::string& path, const std::string& why) {
+    throw ToolError("Cannot read the bitmap '" + path + "': " + why);
+}
+
+kv::PictureRowsPtr readBitmap(const std::string& path, int64_t maxPixels) {
     kv::PictureRowsPtr picture;
     std::string why;
-    const kv::Decode d = kv::readBmp(path, picture, kMaxPixels, &why);
-    if (d == kv::Decode::TooLarge) throw ToolError(kBitmapTooLarge);
-    if (d != kv::Decode::Ok) throw ToolError("Cannot read the bitmap '" + path + "': " + why);
+    const kv::Decode d = kv::readBmp(path, picture, maxPixels, &why);
+    if (d == kv::Decode::TooLarge) refuseTooLarge(maxPixels);
+    if (d != kv::Decode::Ok) cannotReadPicture(path, why);
     return picture;
 }
 

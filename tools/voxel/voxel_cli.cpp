@@ -7,6 +7,7 @@
 #include "tools/common/cli_args.h"
 #include "tools/common/text_numbers.h"
 #include "tools/voxel/colour_draw.h"
+#include "tools/voxel/picture_file.h"
 #include "tools/voxel/voxel_generate.h"
 
 namespace gen {
@@ -14,12 +15,17 @@ namespace gen {
 namespace {
 
 const char* const kUsage =
-    "Usage: blokkar --input PIC.bmp --output SCENE.3ds [--magnitude 0.4] [--levels 4] [--seed N]\n"
+    "Usage: blokkar --input PICTURE --output SCENE.3ds [--magnitude 0.4] [--levels 4] [--seed N] [--fit]\n"
     "       blokkar            (opens the Voxel Generator window)\n"
-    "Turns a bitmap of at most 10000 pixels into a relief scene: one cell per\n"
+    "Turns a picture of at most 10000 pixels into a relief scene: one cell per\n"
     "pixel, raised by Magnitude times its grey level, in colour groups by grey\n"
-    "band. --levels sets the bands above the lowest one (1 to 10); --seed makes\n"
-    "the random group colours reproducible.\n";
+    "band. The picture may be a BMP or any other type Qt reads (PNG, JPEG,\n"
+    "GIF, ...), told by its content; transparency is ignored. --fit shrinks a\n"
+    "larger picture to the largest grid of at most 10000 cells with the same\n"
+    "aspect (640 x 480 gives 115 x 86), each cell the mean grey of the part of\n"
+    "the picture it covers; without it such a picture is refused. --levels sets\n"
+    "the bands above the lowest one (1 to 10); --seed makes the random group\n"
+    "colours reproducible.\n";
 
 uint32_t seedFrom(const CliArgs& a) {
     if (!a.has("--seed")) return clockSeed();
@@ -43,19 +49,26 @@ VoxelRequest requestFrom(const CliArgs& a) {
     if (!l) throw UsageError("--levels wants a whole number from 1 to 10, not '" + levels + "'");
     r.levels = *l;
     r.seed = seedFrom(a);
+    r.fit = a.on("--fit");
     return r;
 }
 
 // Qt reads bitmaps with a reader of its own, but on the first read it loads
 // every image format plugin to ask whether one would rather take the file,
-// and none of them reads bitmaps. The command line uses Qt for nothing else,
-// so it tells Qt there are no plugin folders and spares that loading.
-void skipImagePlugins() { QCoreApplication::setLibraryPaths({}); }
+// and none of them reads bitmaps. For a bitmap the command line uses Qt for
+// nothing else, so it tells Qt there are no plugin folders and spares that
+// loading; other pictures (JPEG, GIF, ...) need the plugins.
+void skipImagePluginsForBitmaps(const std::string& picture) {
+    if (startsAsBitmap(picture)) QCoreApplication::setLibraryPaths({});
+}
 
 int run(const CliArgs& a) {
-    skipImagePlugins();
     const VoxelRequest r = requestFrom(a);
+    skipImagePluginsForBitmaps(r.picture);
     const VoxelOutcome done = generateVoxelScene(r);
+    if (done.cellsW != done.pictureW || done.cellsH != done.pictureH)
+        std::cout << "blokkar: fitted the picture of " << done.pictureW << " x " << done.pictureH
+                  << " pixels to " << done.cellsW << " x " << done.cellsH << " cells\n";
     std::cout << "blokkar: wrote " << r.output << " (" << done.quads << " polygons)\n";
     if (done.mergedTopBand)
         std::cout << "blokkar: the top band joined band 9 so the scene keeps to 10 colour groups\n";
@@ -65,7 +78,7 @@ int run(const CliArgs& a) {
 }  // namespace
 
 int runVoxelCli(const std::vector<std::string>& args) {
-    return runCli("blokkar", args, {"--input", "--output", "--magnitude", "--levels", "--seed"},
+    return runCli("blokkar", args, {{"--input", "--output", "--magnitude", "--levels", "--seed"}, {"--fit"}},
                   kUsage, run);
 }
 

@@ -3,6 +3,8 @@
 #include "tools/common/atomic_write.h"
 #include "tools/common/text_numbers.h"
 #include "tools/voxel/bitmap_file.h"
+#include "tools/voxel/picture_file.h"
+#include "tools/voxel/picture_fit.h"
 #include "tools/voxel/relief_text.h"
 
 namespace gen {
@@ -24,13 +26,21 @@ double magnitudeFor(const VoxelRequest& r, const GreyMap& map) {
 
 VoxelOutcome generateVoxelScene(const VoxelRequest& r) {
     bandStep(r.levels);
-    const GreyMap map = greyMapOf(*readBitmap(r.picture));
+    VoxelOutcome outcome;
+    // The decoded picture is let go once its grey map is made.
+    const GreyMap map = [&] {
+        const kv::PictureRowsPtr picture = readPicture(r.picture, r.fit);
+        outcome.pictureW = picture->W;
+        outcome.pictureH = picture->H;
+        return fittedGreyMap(*picture, kMaxPixels);
+    }();
+    outcome.cellsW = map.W;
+    outcome.cellsH = map.H;
     checkGridFits(map);
     const double magnitude = magnitudeFor(r, map);
     if (r.output.empty()) throw ToolError(kNoDestination);
 
     Relief relief = buildRelief(map, magnitude, r.levels);
-    VoxelOutcome outcome;
     outcome.quads = static_cast<int>(relief.size());
     outcome.mergedTopBand = mergeEleventhBand(relief);
     ColourDraw colours(r.seed);

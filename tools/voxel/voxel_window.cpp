@@ -1,9 +1,11 @@
 #include "tools/voxel/voxel_window.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -30,6 +32,7 @@ VoxelWindow::VoxelWindow(QWidget* parent)
       Edit2(named(new QLineEdit, "Edit2")),
       Edit3(named(new QLineEdit("0.4"), "Edit3")),
       SpinEdit1(named(new QSpinBox, "SpinEdit1")),
+      CheckBox1(named(new QCheckBox("Fit a larger picture to 10000 cells"), "CheckBox1")),
       SpeedButton1(named(new QToolButton, "SpeedButton1")) {
     SpinEdit1->setRange(0, 10);
     SpinEdit1->setValue(4);
@@ -37,6 +40,9 @@ VoxelWindow::VoxelWindow(QWidget* parent)
     SpeedButton1->setIconSize(QSize(32, 32));
     SpeedButton1->setFocusPolicy(Qt::StrongFocus);
     SpeedButton1->setToolTip("Generate the scene file");
+    CheckBox1->setToolTip(
+        "Shrink a picture of more than 10000 pixels to the largest grid of at most 10000 cells "
+        "with the same aspect, instead of refusing it");
 
     auto* grid = new QGridLayout(this);
     addRow(grid, 0, "Source Bitmap:", Edit1);
@@ -44,6 +50,7 @@ VoxelWindow::VoxelWindow(QWidget* parent)
     addRow(grid, 1, "Destination:", Edit2);
     addRow(grid, 2, "Magnitude:", Edit3);
     addRow(grid, 3, "Levels:", SpinEdit1);
+    grid->addWidget(CheckBox1, 4, 1);
     grid->addWidget(SpeedButton1, 2, 2, 2, 1, Qt::AlignCenter);
     grid->setColumnMinimumWidth(1, 260);
 
@@ -51,8 +58,15 @@ VoxelWindow::VoxelWindow(QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 }
 
+QString pictureFilter() {
+    QStringList patterns;
+    for (const QByteArray& ending : QImageReader::supportedImageFormats())
+        patterns << "*." + QString::fromLatin1(ending);
+    return "Pictures (" + patterns.join(' ') + ");;Bitmap (*.bmp);;All files (*)";
+}
+
 void VoxelWindow::Button1Click() {
-    const QString name = QFileDialog::getOpenFileName(this, {}, QDir::currentPath(), "Bitmap (*.bmp)");
+    const QString name = QFileDialog::getOpenFileName(this, {}, QDir::currentPath(), pictureFilter());
     if (name.isEmpty()) return;
     Edit1->setText(name);
     QDir::setCurrent(QFileInfo(name).absolutePath());
@@ -65,6 +79,7 @@ void VoxelWindow::SpeedButton1Click() {
     r.output = destinationPath(Edit2->text());
     r.magnitude = Edit3->text().toStdString();
     r.seed = clockSeed();
+    r.fit = CheckBox1->isChecked();
     try {
         generateVoxelScene(r);
     } catch (const MagnitudeError& e) {

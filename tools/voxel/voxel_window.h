@@ -3,6 +3,7 @@
 
 #include "tools/common/tool_window.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -10,14 +11,14 @@ class QToolButton;
 
 namespace gen {
 
-// The "Voxel Generator" window: the source bitmap, the destination scene
-// file (relative to the parent of the current folder), Magnitude and
-// Levels, and the button that generates.
+// The "Voxel Generator" window: the source picture, the destination scene
+// file (relative to the parent of the current folder), Magnitude, Levels,
+// whether a larger picture is fitted, and the button that generates.
 class VoxelWindow : public ToolWindow {
 public:
     explicit VoxelWindow(QWidget* parent = nullptr);
 
-    // Browse: picks the bitmap, and the current folder becomes its folder.
+    // Browse: picks the picture, and the current folder becomes its folder.
     void Button1Click();
     // Generate: writes the scene file or shows why not.
     void SpeedButton1Click();
@@ -27,8 +28,13 @@ public:
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QSpinBox* SpinEdit1;
+    QCheckBox* CheckBox1;  // Fit
     QToolButton* SpeedButton1;
 };
+
+// The file dialog's choices: every picture type Qt reads, bitmaps alone,
+// and all files.
+QString pictureFilter();
 
 // Where the window writes for a Destination typed by the user: a relative
 // name lands in the parent of the current folder; an absolute one is used

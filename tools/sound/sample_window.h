@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace gen {
+
+// Samples per second of a raw file, which records no rate of its own.
+inline constexpr int kRawRate = 44100;
+
+// The part of a sound to use, in seconds: from start on, for length
+// seconds, or to the end when no length is given.
+struct SoundPart {
+    double start = 0;
+    std::optional<double> length;
+};
+
+// The samples a part covers.
+struct SampleWindow {
+    int64_t first = 0;      // the part's first sample
+    int64_t available = 0;  // samples in the part: length's worth, or fewer where the sound ends
+    int64_t used = 0;       // the first of them, at most maxSamples
+};
+
+// The window of samples of part in a sound of total samples at rate per
+// second: first = start x rate, the count = length x rate, both rounded to
+// the nearest sample (halves to the even one); the part ends with the sound
+// at the latest, and at most maxSamples of it are used, from its first
+// sample on. A start after 0 that lies at or beyond the sound's end is
+// refused (ToolError) rather than giving no samples.
+SampleWindow sampleWindow(const SoundPart& part, int rate, int64_t total, int64_t maxSamples);
+
+// Seconds as typed: a real number (parseReal), 0 or more for a start and
+// more than 0 for a length; empty for anything else.
+std::optional<double> parseStart(const std::string& text);
+std::optional<double> parseLength(const std::string& text);
+
+// The part of the typed Start and Length; an empty text leaves its default
+// (from 0, to the end). Throws ToolError for texts that are no seconds.
+SoundPart soundPartOf(const std::string& start, const std::string& length);
+
+}  // namespace gen

@@ -1,0 +1,178 @@
+// blokkar's pictures of any type Qt reads, told by their content, and the
+// fit of a larger picture into 10000 cells.
+#include <gtest/gtest.h>
+
+#include "tests/bmp_cases.h"
+#include "tool_test_support.h"
+#include "tools/voxel/bitmap_file.h"
+#include "tools/voxel/picture_fit.h"
+#include "tools/voxel/voxel_generate.h"
+
+namespace gen {
+namespace {
+
+using test::readFile;
+using test::runCommand;
+
+// A picture of colours, not only greys, with every pixel different.
+QImage colourPicture(int W, int H) {
+    QImage img(W, H, QImage::Format_ARGB32);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            img.setPixel(x, y, qRgba((x * 37 + y * 11) % 256, (x * 5 + y * 29) % 256, (x * y) % 256, (x * 7) % 256));
+    return img;
+}
+
+class PictureInput : public test::ScratchDir {
+protected:
+    VoxelRequest request(const std::string& picture, bool fit = false) {
+        VoxelRequest r;
+        r.picture = picture;
+        r.output = path("out.3ds");
+        r.magnitude = "0.4";
+        r.levels = 10;
+        r.seed = 5;
+        r.fit = fit;
+        return r;
+    }
+    std::string sceneOf(const std::string& picture, bool fit = false) {
+        generateVoxelScene(request(picture, fit));
+        return readFile(path("out.3ds"));
+    }
+    std::string refusal(const std::string& picture, bool fit) {
+        try {
+            generateVoxelScene(request(picture, fit));
+        } catch (const ToolError& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << picture << " was accepted";
+        return {};
+    }
+};
+
+// The content tells the type, not the name: a PNG named .bmp and a bitmap
+// named .png give the same scene too. The PNG's transparency is ignored.
+TEST_F(PictureInput, PngAndItsBitmapCopyGiveTheSameSceneWhateverTheirNames) {
+    const QImage img = colourPicture(40, 30);
+    ASSERT_TRUE(img.save(QString::fromStdString(path("pic.png")), "PNG"));
+    ASSERT_TRUE(img.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path("pic.bmp")), "BMP"));
+    ASSERT_TRUE(img.save(QString::fromStdString(path("png-named.bmp")), "PNG"));
+    ASSERT_TRUE(img.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path("bmp-named.png")), "BMP"));
+    const std::string fromBitmap = sceneOf(path("pic.bmp"));
+    EXPECT_GT(test::crlfLines(fromBitmap).size(), 1 + 1200u);
+    for (const char* name : {"pic.png", "png-named.bmp", "bmp-named.png"})
+        EXPECT_EQ(sceneOf(path(name)), fromBitmap) << name;
+    // A bitmap read with --fit, within 10000 pixels, is read as without it.
+    EXPECT_EQ(sceneOf(path("pic.bmp"), true), fromBitmap);
+}
+
+TEST(PictureFit, LargestGridWithinTheLimitKeepingTheAspect) {
+    const struct {
+        int W, H, w, h;
+    } cases[] = {
+        {640, 480, 115, 86}, {480, 640, 86, 115}, {100, 100, 100, 100}, {101, 100, 100, 99},
+        {200, 100, 140, 70},  // 141 x round(70.5) would be 10011
+        {20000, 1, 10000, 1}, {1, 20000, 1, 10000}, {8000, 8000, 100, 100}, {30000, 3, 10000, 1},
+    };
+    for (const auto& c : cases) {
+        const CellGrid g = fitSize(c.W, c.H, 10000);
+        EXPECT_EQ(g.W, c.w) << c.W << " x " << c.H;
+        EXPECT_EQ(g.H, c.h) << c.W << " x " << c.H;
+    }
+}
+
+// Rows of greys as a picture.
+struct GreyRows : kv::PictureRows {
+    GreyRows(int W, std::vector<uint32_t> greys)
+        : PictureRows(W, static_cast<int>(greys.size()) / W), greys_(std::move(greys)) {}
+    void row(int32_t j, uint32_t* out) const override {
+        for (int32_t i = 0; i < W; ++i) out[i] = greys_[static_cast<size_t>(j * W + i)] * 0x010101u;
+    }
+    std::vector<uint32_t> greys_;
+};
+
+TEST(PictureFit, CellsAreAreaMeansOfTheirPartOfThePicture) {
+    // 0, 30, 90 into two cells: [0, 1.5) holds 0 and half of 30, [1.5, 3)
+    // the other half and 90.
+    GreyMap m = shrunkGreyMap(GreyRows(3, {0, 30, 90}), {2, 1});
+    EXPECT_EQ(m.g, (std::vector<uint8_t>{10, 70, 70, 10, 70, 70}));
+    // Two columns and two rows into one cell: a mean of 0.5 rounds up.
+    m = shrunkGreyMap(GreyRows(2, {0, 0, 0, 2}), {1, 1});
+    EXPECT_EQ(m.at(0, 0), 1);
+    // Red and black: (255 + 0) / 2 / 3 = 42.5, rounded up.
+    struct RedAndBlack : kv::PictureRows {
+        RedAndBlack() : PictureRows(2, 1) {}
+        void row(int32_t, uint32_t* out) const override { out[0] = 0x0000FF, out[1] = 0; }
+    };
+    EXPECT_EQ(shrunkGreyMap(RedAndBlack(), {1, 1}).at(0, 0), 43);
+    // Across rows as across columns: 3 rows into 2.
+    m = shrunkGreyMap(GreyRows(1, {0, 30, 90}), {1, 2});
+    EXPECT_EQ(m.at(0, 0), 10);
+    EXPECT_EQ(m.at(0, 1), 70);
+}
+
+// A 640 x 480 photo as JPEG: the command line reads it through Qt's image
+// plugins, refuses it as too large without --fit, and fits it with --fit.
+TEST_F(PictureInput, FitShrinksAPhotoTo115By86CellsWithoutFitItIsRefused) {
+    QImage photo(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) photo.setPixel(x, y, qRgb(x * 255 / 639, y * 255 / 479, 128));
+    ASSERT_TRUE(photo.save(QString::fromStdString(path("photo.jpg")), "JPEG"));
+    const std::string command =
+        std::string(KV_BLOKKAR_BIN) + " --input " + path("photo.jpg") + " --output " + path("out.3ds");
+    std::string out;
+    EXPECT_EQ(runCommand(command, &out), 1);
+    EXPECT_EQ(out, std::string("blokkar: ") + kBitmapTooLarge + "\n");
+    EXPECT_FALSE(std::filesystem::exists(path("out.3ds")));
+
+    EXPECT_EQ(runCommand(command + " --fit --magnitude 0", &out), 0) << out;
+    EXPECT_EQ(out, "blokkar: fitted the picture of 640 x 480 pixels to 115 x 86 cells\n"
+                   "blokkar: wrote " + path("out.3ds") + " (9890 polygons)\n");
+    // The grid: 115 cells of 4 across from x = -232, 86 deep from z = 228.
+    const auto lines = test::crlfLines(readFile(path("out.3ds")));
+    double xMin = 1e9, xMax = -1e9, zMin = 1e9, zMax = -1e9;
+    for (const std::string& line : lines) {
+        if (line.size() != 120) continue;
+        for (int corner = 0; corner < 4; ++corner) {
+            const double x = std::stod(line.substr(corner * 30, 10)), z = std::stod(line.substr(corner * 30 + 20, 10));
+            xMin = std::min(xMin, x), xMax = std::max(xMax, x), zMin = std::min(zMin, z), zMax = std::max(zMax, z);
+        }
+    }
+    EXPECT_EQ(xMax - xMin, 4 * 115);
+    EXPECT_EQ(zMax - zMin, 4 * 86);
+    EXPECT_NEAR((xMax - xMin) / (zMax - zMin), 640.0 / 480.0, 1.0 / 86);
+}
+
+// A picture's size is read from its header and checked before its pixels
+// are decoded: a portable greymap that claims 9000 x 9000 pixels and holds
+// a few bytes is refused as too large, with --fit as beyond any loader.
+TEST_F(PictureInput, SizeIsCheckedBeforeDecoding) {
+    test::writeBytes(path("huge.pgm"), "P5\n9000 9000\n255\n" + std::string(16, '\x40'));
+    EXPECT_EQ(refusal(path("huge.pgm"), false), kBitmapTooLarge);
+    const std::string beyond = refusal(path("huge.pgm"), true);
+    EXPECT_EQ(beyond, "The input picture is too large to read: pictures of more than 64 megapixels are not read, even to fit.");
+    test::writeBytes(path("huge.bmp"), kv::test::patch32(kv::test::patch32(kv::test::validBmp24(), 18, 9000), 22, 9000));
+    EXPECT_EQ(refusal(path("huge.bmp"), true), beyond);
+}
+
+TEST_F(PictureInput, UnreadablePicturesAreRefusedWithTheirReason) {
+    ASSERT_TRUE(colourPicture(40, 30).save(QString::fromStdString(path("whole.png")), "PNG"));
+    const std::string png = readFile(path("whole.png"));
+    test::writeBytes(path("cut.png"), png.substr(0, png.size() / 2));
+    test::writeBytes(path("text.png"), "not a picture");
+    const struct {
+        const char* name;
+        std::string says;
+    } cases[] = {
+        {"cut.png", "the picture cannot be decoded"},
+        {"text.png", "not a picture of a type that can be read (BMP, PNG, JPEG, GIF, ...)"},
+        {"missing.png", "File not found"},
+    };
+    for (const auto& c : cases) {
+        const std::string says = refusal(path(c.name), true);
+        EXPECT_EQ(says.rfind("Cannot read the bitmap '" + path(c.name) + "': " + c.says, 0), 0u) << says;
+    }
+}
+
+}  // namespace
+}  // namespace gen
