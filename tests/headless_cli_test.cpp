@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "korvane_build.h"
 #include "shell/headless/cli_options.h"
 #include "test_support.h"
 
@@ -35,9 +36,61 @@ TEST(HeadlessCli, BadArgumentsGetOneLineAndStatusTwo) {
          {"--render", "--render a.3ds", "--size 640x481 --render a.3ds --out x.bmp",
           "--size 2048x1536 --bench a.3ds", "--quality ultra --bench a.3ds", "--mode 8",
           "--frames 0 --bench a.3ds", "--background solid:red", "--dt -1", "--nonsense",
-          "--render a.3ds --bench b.3ds"}) {
+          "--render a.3ds --bench b.3ds", "--light", "a.3ds b.3ds", "--play",
+          "--play --render a.3ds --out x.bmp", "--render a.3ds stray --out x.bmp",
+          "--no-vsync --bench a.3ds"}) {
         EXPECT_EQ(run(args), 2) << args;
         EXPECT_FALSE(firstLine("err").empty()) << args;
+    }
+}
+
+TEST(HeadlessCli, VersionIsTheBuildsVersion) {
+    EXPECT_EQ(run("--version"), 0);
+    EXPECT_EQ(firstLine("out"), std::string("korvane ") + kVersion);
+}
+
+// One parser reads the headless commands and the window's arguments.
+TEST(HeadlessCli, WindowArgumentsGoThroughTheSameParser) {
+    using Command = CliOptions::Command;
+    EXPECT_EQ(parseCli({}).command, Command::Window);
+    const CliOptions play = parseCli({"--play", "s.3ds"});
+    EXPECT_EQ(play.command, Command::Window);
+    EXPECT_TRUE(play.play);
+    EXPECT_EQ(play.scene, "s.3ds");
+    EXPECT_TRUE(play.vsync);
+    EXPECT_FALSE(parseCli({"--no-vsync"}).vsync);
+    EXPECT_EQ(parseCli({"-h"}).command, Command::Help);
+    EXPECT_EQ(parseCli({"--bench", "s.3ds"}).frames, 200);
+    // A name that is no valid text in the locale is kept byte for byte.
+    EXPECT_EQ(parseCli({"--render", "\xff\xfe.3ds", "--out", "\xe9.bmp"}).out, "\xe9.bmp");
+    EXPECT_EQ(parseCli({"\xff.3ds"}).scene, "\xff.3ds");
+    // Each value of an option given twice is checked; the last one counts.
+    EXPECT_EQ(parseCli({"--size", "320x240", "--size=640x480", "--bench", "s.3ds"}).width, 640);
+    EXPECT_THROW(parseCli({"--size", "1x1", "--size", "640x480", "--bench", "s.3ds"}), UsageError);
+}
+
+// Unknown options of one dash may belong to the window system, which takes
+// them before the window reads its arguments again; anything else is an
+// error of its own.
+TEST(HeadlessCli, OnlyUnknownSingleDashOptionsMayBeTheWindowSystems) {
+    const struct {
+        std::vector<std::string> args;
+        bool foreign;
+    } cases[] = {
+        {{"-platform", "offscreen", "s.3ds"}, true},
+        {{"-reverse", "--size", "1x1"}, true},
+        {{"--platform", "offscreen"}, false},
+        {{"-platform", "offscreen", "--nonsense"}, false},
+        {{"--render"}, false},
+        {{"a.3ds", "b.3ds"}, false},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseCli(c.args);
+            ADD_FAILURE() << c.args[0] << " was accepted";
+        } catch (const UsageError& e) {
+            EXPECT_EQ(e.onlyForeignOptions(), c.foreign) << c.args[0] << ": " << e.what();
+        }
     }
 }
 

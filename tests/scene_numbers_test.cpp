@@ -50,5 +50,57 @@ TEST(SceneNumbers, IntegersStopAtTheFirstStrayCharacter) {
     }
 }
 
+TEST(TypedNumbers, RealsInTheFilesSyntaxAfterBlanks) {
+    const std::pair<const char*, double> good[] = {
+        {"0.4", 0.4}, {"  0.4", 0.4}, {"\t-2", -2}, {".5", 0.5}, {"1.", 1},
+        {"+3", 3},    {"1e3", 1000},  {"-2E-2", -0.02},
+    };
+    for (const auto& [text, v] : good) {
+        const auto parsed = parseTypedReal(text);
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(*parsed, v) << text;
+    }
+    for (const char* bad : {"", " ", "0,4", "0.4 ", "1e", "e3", ".", "--1", "+-1", "0x10", "$10", "1e999",
+                            "abc", "1.2.3"})
+        EXPECT_FALSE(parseTypedReal(bad)) << bad;
+}
+
+TEST(TypedNumbers, IntegersDecimalOrDollarHexAfterBlanks) {
+    const std::pair<const char*, int32_t> good[] = {
+        {"5", 5},     {"  5", 5},           {"-5", -5},          {"+7", 7},
+        {"$1F", 31},  {"-$10", -16},        {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+    };
+    for (const auto& [text, v] : good) {
+        const auto parsed = parseTypedInteger(text);
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(*parsed, v) << text;
+    }
+    for (const char* bad : {"", " ", "5 ", "2147483648", "-2147483649", "1.0", "$", "-", "abc", "0x10",
+                            "$G", "1e3"})
+        EXPECT_FALSE(parseTypedInteger(bad)) << bad;
+    EXPECT_EQ(notValidInteger("abc"), "'abc' is not a valid integer value");
+}
+
+// The file's reading and a person's reading share the scanner: they part
+// only on the blanks they skip and on a real too small to hold.
+TEST(TypedNumbers, DifferFromTheFilesReadingOnlyInBlanksAndTinyReals) {
+    struct Case { const char* text; bool file; int32_t fileValue; std::optional<int32_t> typed; } ints[] = {
+        {"\x1a" "5", false, 0, 5},  {" \x1a" "5", false, 0, 5}, {"\t5", true, 5, 5},
+        {"$fF", true, 255, 255},    {"12x", false, 12, std::nullopt},
+    };
+    for (const auto& c : ints) {
+        int32_t v = -1;
+        EXPECT_EQ(parseSceneInteger(c.text, v), c.file) << c.text;
+        EXPECT_EQ(v, c.fileValue) << c.text;
+        EXPECT_EQ(parseTypedInteger(c.text), c.typed) << c.text;
+    }
+    double v = 1;
+    EXPECT_TRUE(parseSceneReal("-1e-400", v));
+    EXPECT_TRUE(v == 0 && std::signbit(v));
+    EXPECT_FALSE(parseTypedReal("-1e-400"));
+    EXPECT_FALSE(parseSceneReal(" 1", v));
+    EXPECT_EQ(parseTypedReal("\x1a" "1"), 1.0);
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,67 +1,99 @@
 #include "shell/headless/cli_options.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <QCommandLineParser>
+#include <map>
 
 #include "images/image_loader.h"
 #include "images/swapcolor.h"
-#include "render/rounding.h"
+#include "shell/headless/cli_values.h"
 
 namespace kv {
 
 namespace {
 
-int parseInt(const std::string& text, const std::string& option, int lo, int hi) {
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno != 0 || v < lo || v > hi)
-        throw UsageError(option + " wants a whole number from " + std::to_string(lo) + " to " +
-                         std::to_string(hi) + ", not '" + text + "'");
-    return static_cast<int>(v);
+// Arguments travel through the parser one byte to one Latin-1 character,
+// so a file name that is not valid text in the locale still names its file
+// and messages quote arguments as they were typed.
+QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+std::string toBytes(const QString& s) { return s.toLatin1().toStdString(); }
+
+const char* const kValueOptions[] = {"render", "bench", "out",  "size",      "frames",
+                                     "dt",     "quality", "mode", "background"};
+const char* const kSwitches[] = {"help", "h",       "version", "play", "no-vsync",
+                                 "light", "no-pcor", "zbuf",    "fsaa"};
+
+void addOptions(QCommandLineParser& parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* name : kValueOptions) parser.addOption(QCommandLineOption(name, {}, "value"));
+    for (const char* name : kSwitches) parser.addOption(QCommandLineOption(name));
+    parser.addPositionalArgument("scene", {}, "[SCENE.3ds]");
 }
 
-uint32_t parseColour(const std::string& text, const std::string& option) {
-    char* end = nullptr;
-    const unsigned long v = std::strtoul(text.c_str(), &end, 16);
-    if (text.size() != 6 || *end != '\0')
-        throw UsageError(option + " wants colours as six hex digits RRGGBB, not '" + text + "'");
-    return static_cast<uint32_t>(v);
+// True when every option the parser did not know was given with one dash.
+bool onlyForeignOptions(const QCommandLineParser& parser, const QStringList& args) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) return false;
+    for (const QString& name : unknown)
+        if (!args.contains("-" + name)) return false;
+    return true;
 }
 
-void parseSize(const std::string& text, CliOptions& o) {
-    const size_t x = text.find('x');
-    if (x == std::string::npos) throw UsageError("--size wants WxH, for example 640x480");
-    o.width = parseInt(text.substr(0, x), "--size width", 4, kMaxW);
-    const int h = parseInt(text.substr(x + 1), "--size height", 3, kMaxH);
-    const int want = static_cast<int>(roundEven(0.75 * o.width));
-    if (h != want)
-        throw UsageError("--size keeps the ratio 4:3: a width of " + std::to_string(o.width) +
-                         " wants a height of " + std::to_string(want));
+void setCommand(CliOptions& o, bool& seen, CliOptions::Command c) {
+    if (seen) throw UsageError("give only one of --render, --bench, --help, --version");
+    seen = true;
+    o.command = c;
 }
 
-void parseQuality(const std::string& text, CliOptions& o) {
-    if (text == "low") o.quality = 1.2;
-    else if (text == "medium") o.quality = 1.8;
-    else if (text == "high") o.quality = 3.0;
-    else throw UsageError("--quality wants low, medium or high, not '" + text + "'");
+// Which part of the command line an option belongs to.
+enum class OptionKind { Command, Window, Headless };
+
+// One option as it was met, with its value (empty for a switch).
+OptionKind applyOption(const std::string& name, const std::string& value, CliOptions& o, bool& commandSeen) {
+    using Command = CliOptions::Command;
+    if (name == "help" || name == "h") setCommand(o, commandSeen, Command::Help);
+    else if (name == "version") setCommand(o, commandSeen, Command::Version);
+    else if (name == "render") { setCommand(o, commandSeen, Command::Render); o.scene = value; }
+    else if (name == "bench") { setCommand(o, commandSeen, Command::Bench); o.scene = value; }
+    else if (name == "play") o.play = true;
+    else if (name == "no-vsync") o.vsync = false;
+    else if (name == "out") o.out = value;
+    else if (name == "size") cliSize(value, o);
+    else if (name == "frames") { o.frames = cliInt(value, "--frames", 1, 1000000); o.framesGiven = true; }
+    else if (name == "dt") o.dt = cliMilliseconds(value);
+    else if (name == "quality") cliQuality(value, o);
+    else if (name == "light") o.light = true;
+    else if (name == "no-pcor") o.noPcor = true;
+    else if (name == "zbuf") o.zbuf = true;
+    else if (name == "fsaa") o.fsaa = true;
+    else if (name == "mode") o.mode = cliInt(value, "--mode", 0, 7);
+    else if (name == "background") cliBackground(value, o);
+    if (name == "play" || name == "no-vsync") return OptionKind::Window;
+    if (name == "help" || name == "h" || name == "version") return OptionKind::Command;
+    return OptionKind::Headless;
 }
 
-// FILE[,centered|tiled|stretched]; a name that itself ends in a comma and
-// one of those words needs the placement given after it.
-void parsePicture(const std::string& text, CliOptions& o) {
-    static const char* const kPlacements[] = {"centered", "tiled", "stretched"};
-    o.bgPicture = text;
-    o.bgPlacement = 0;
-    const size_t comma = text.rfind(',');
-    if (comma != std::string::npos) {
-        for (int32_t k = 0; k < 3; ++k) {
-            if (text.compare(comma + 1, std::string::npos, kPlacements[k]) != 0) continue;
-            o.bgPicture = text.substr(0, comma);
-            o.bgPlacement = k;
-        }
+// Positional arguments: the window's one scene; the headless commands take
+// none (their scene is the value of --render or --bench).
+void takeScene(const QStringList& positional, CliOptions& o) {
+    if (o.command != CliOptions::Command::Window) {
+        if (!positional.isEmpty())
+            throw UsageError("unknown argument '" + toBytes(positional.first()) + "' (see --help)");
+        return;
     }
-    if (o.bgPicture.empty()) throw UsageError("--background image: wants a picture file name");
+    if (positional.size() > 1) throw UsageError("give at most one scene file (see --help)");
+    if (!positional.isEmpty()) o.scene = toBytes(positional.first());
+}
+
+// The rules between options once all are read; the first option met of
+// the window's and of the headless commands' own.
+void checkCombination(const CliOptions& o, const std::string& windowOption, const std::string& headlessOption) {
+    using Command = CliOptions::Command;
+    if (o.command == Command::Window && !headlessOption.empty())
+        throw UsageError("--" + headlessOption + " goes with --render or --bench (see --help)");
+    if (o.command != Command::Window && !windowOption.empty())
+        throw UsageError("--" + windowOption + " is for the window, not for --render, --bench, --help or --version");
+    if (o.play && o.scene.empty()) throw UsageError("--play wants a scene file");
+    if (o.command == Command::Render && o.out.empty()) throw UsageError("--render wants --out FILE.bmp");
 }
 
 // The picture as the background dialog hands it on: loaded, then turned
@@ -75,26 +107,6 @@ void loadBackgroundPicture(const std::string& fn, State& s) {
     const size_t n = static_cast<size_t>(img.MX) * static_cast<size_t>(img.MY);
     for (size_t i = 0; i < n; ++i) img.P[i] = swapcolor(img.P[i]);
     s.opBakpic.set(std::move(img));
-}
-
-void parseBackground(const std::string& text, CliOptions& o) {
-    if (text == "black") {
-        o.bgMethod = 0;
-    } else if (text.rfind("solid:", 0) == 0) {
-        o.bgMethod = 1;
-        o.bgSolid = parseColour(text.substr(6), "--background solid:");
-    } else if (text.rfind("gradient:", 0) == 0 && text.size() == 9 + 13 && text[15] == ':') {
-        o.bgMethod = 2;
-        o.bgGrad1 = parseColour(text.substr(9, 6), "--background gradient:");
-        o.bgGrad2 = parseColour(text.substr(16), "--background gradient:");
-    } else if (text.rfind("image:", 0) == 0) {
-        o.bgMethod = 3;
-        parsePicture(text.substr(6), o);
-    } else {
-        throw UsageError(
-            "--background wants black, solid:RRGGBB, gradient:RRGGBB:RRGGBB or "
-            "image:FILE[,centered|tiled|stretched]");
-    }
 }
 
 }  // namespace
@@ -125,44 +137,26 @@ std::string cliUsage() {
 }
 
 CliOptions parseCli(const std::vector<std::string>& args) {
+    QStringList list{"korvane"};
+    for (const std::string& a : args) list << fromBytes(a);
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(list))
+        throw UsageError(toBytes(parser.errorText()) + " (see --help)", onlyForeignOptions(parser, list));
+
     CliOptions o;
     bool commandSeen = false;
-    const auto setCommand = [&](CliOptions::Command c) {
-        if (commandSeen) throw UsageError("give only one of --render, --bench, --help, --version");
-        commandSeen = true;
-        o.command = c;
-    };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(a + " wants a value");
-            return args[++i];
-        };
-        if (a == "--help" || a == "-h") setCommand(CliOptions::Command::Help);
-        else if (a == "--version") setCommand(CliOptions::Command::Version);
-        else if (a == "--render") { setCommand(CliOptions::Command::Render); o.scene = value(); }
-        else if (a == "--bench") { setCommand(CliOptions::Command::Bench); o.scene = value(); }
-        else if (a == "--out") o.out = value();
-        else if (a == "--size") parseSize(value(), o);
-        else if (a == "--frames") { o.frames = parseInt(value(), a, 1, 1000000); o.framesGiven = true; }
-        else if (a == "--dt") {
-            const std::string& t = value();
-            char* end = nullptr;
-            o.dt = std::strtod(t.c_str(), &end);
-            if (t.empty() || *end != '\0' || !std::isfinite(o.dt) || o.dt < 0 || o.dt > 1e9)
-                throw UsageError("--dt wants milliseconds from 0 to 1e9, not '" + t + "'");
-        }
-        else if (a == "--quality") parseQuality(value(), o);
-        else if (a == "--light") o.light = true;
-        else if (a == "--no-pcor") o.noPcor = true;
-        else if (a == "--zbuf") o.zbuf = true;
-        else if (a == "--fsaa") o.fsaa = true;
-        else if (a == "--mode") o.mode = parseInt(value(), a, 0, 7);
-        else if (a == "--background") parseBackground(value(), o);
-        else throw UsageError("unknown argument '" + a + "' (see --help)");
+    std::string windowOption, headlessOption;  // the first of each kind met
+    std::map<QString, int> taken;              // values of each option used so far, in order
+    for (const QString& name : parser.optionNames()) {
+        const bool valued = !parser.values(name).isEmpty();
+        const std::string value = valued ? toBytes(parser.values(name).at(taken[name]++)) : std::string();
+        const OptionKind kind = applyOption(toBytes(name), value, o, commandSeen);
+        std::string& first = kind == OptionKind::Window ? windowOption : headlessOption;
+        if (kind != OptionKind::Command && first.empty()) first = toBytes(name);
     }
-    if (o.command == CliOptions::Command::Render && o.out.empty())
-        throw UsageError("--render wants --out FILE.bmp");
+    takeScene(parser.positionalArguments(), o);
+    checkCombination(o, windowOption, headlessOption);
     if (o.command == CliOptions::Command::Bench && !o.framesGiven) o.frames = 200;
     return o;
 }

@@ -9,15 +9,27 @@
 
 namespace kv {
 
-// A command line the front end cannot use; the text is one line for the user.
+// A command line the program cannot use; the text is one line for the user.
 class UsageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& what, bool onlyForeignOptions = false)
+        : std::runtime_error(what), onlyForeignOptions_(onlyForeignOptions) {}
+    // The one fault is options of a single dash that the program does not
+    // know: they may be the window system's own, which it takes from the
+    // command line before the window's command line is read.
+    bool onlyForeignOptions() const { return onlyForeignOptions_; }
+
+private:
+    bool onlyForeignOptions_;
 };
 
+// The whole command line, headless commands and the window alike.
 struct CliOptions {
-    enum class Command { Help, Version, Render, Bench } command = Command::Help;
-    std::string scene;
+    // Window: the viewer window, with the scene (if any) open.
+    enum class Command { Window, Help, Version, Render, Bench } command = Command::Window;
+    std::string scene;  // the scene of --render, --bench or the window
+    bool play = false;  // the window draws at once, without waiting for SPACE
+    bool vsync = true;  // the window draws one frame per display refresh
     std::string out;
     int width = 640;
     int frames = 1;
@@ -36,7 +48,8 @@ struct CliOptions {
     int32_t bgPlacement = 0;
 };
 
-// Parses the arguments after the program name; throws UsageError.
+// Parses the arguments after the program name, as the system gave them
+// (file names are kept byte for byte); throws UsageError.
 CliOptions parseCli(const std::vector<std::string>& args);
 
 // The start-up state the options select, before the scene loads; loads the

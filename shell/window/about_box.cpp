@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "korvane_source_date.h"
 #include "shell/window/dialog_style.h"
 
 namespace kv {
@@ -37,7 +38,9 @@ QString memoText(const QString& isDebug) {
         "   A software renderer by the korvane developers",
         "   Development started : 2026-11-01",
         "   Development ended   : 2026-12-13",
-        "   Compiled on         : " __DATE__,
+        // The source's date, not the clock's: a build of the same source
+        // gives the same program.
+        QString("   Compiled on         : ") + kSourceDate,
         "",
         "   Questions and bug reports:",
         "   the korvane project's issue tracker",

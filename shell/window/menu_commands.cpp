@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QFileInfo>
 
+#include "shell/help_page.h"
 #include "shell/window/about_box.h"
 #include "shell/window/background_dialog.h"
 #include "shell/window/statistics_window.h"
@@ -55,11 +55,8 @@ void MainWindow::adjFOV() {
     if (forms_.Form3) forms_.Form3->showFor();
 }
 
-// The help page under the start folder, or else the one installed beside
-// the program.
 void MainWindow::yomann() {
-    QString page = QString::fromStdString(s_->fRootDir) + "help/help.htm";
-    if (!QFileInfo::exists(page)) page = QCoreApplication::applicationDirPath() + "/help/help.htm";
+    const QString page = helpPage(QString::fromStdString(s_->fRootDir), QCoreApplication::applicationDirPath());
     if (!settings_.openDocument(page))
         warn("The help page " + page + " could not be shown: no program to show it was found.");
 }

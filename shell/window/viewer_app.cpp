@@ -1,11 +1,14 @@
 #include "shell/window/viewer_app.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QFile>
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "shell/headless/cli_options.h"
 #include "shell/window/about_box.h"
 #include "shell/window/default_settings.h"
 #include "shell/window/fov_dialog.h"
@@ -19,37 +22,18 @@ namespace kv {
 
 namespace {
 
-struct ViewerArgs {
-    QString scene;
-    bool play = false;
-    bool vsync = true;
-};
-
-// Answers false (having said why) for a command line the viewer cannot use.
-bool parseViewerArgs(const QStringList& args, ViewerArgs& out) {
-    QCommandLineParser parser;
-    const QCommandLineOption play("play", "Start drawing at once, without waiting for SPACE.");
-    parser.addOption(play);
-    const QCommandLineOption noVsync("no-vsync", "Draw frames as fast as they can be drawn, not one per display refresh.");
-    parser.addOption(noVsync);
-    parser.addPositionalArgument("scene", "The scene file to open.", "[SCENE.3ds]");
-    if (!parser.parse(args)) {
-        std::cerr << "korvane: " << parser.errorText().toStdString() << " (see --help)\n";
+// The window's command line, once the window system has taken its own
+// options from it; false (having said why) when the viewer cannot use it.
+bool parseViewerArgs(int argc, char** argv, CliOptions& out) {
+    try {
+        out = parseCli(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "korvane: " << e.what() << '\n';
         return false;
     }
-    const QStringList pos = parser.positionalArguments();
-    if (pos.size() > 1) {
-        std::cerr << "korvane: give at most one scene file (see --help)\n";
-        return false;
-    }
-    out.scene = pos.isEmpty() ? QString() : pos.first();
-    out.play = parser.isSet(play);
-    out.vsync = !parser.isSet(noVsync);
-    if (out.play && out.scene.isEmpty()) {
-        std::cerr << "korvane: --play wants a scene file\n";
-        return false;
-    }
-    return true;
+    if (out.command == CliOptions::Command::Window) return true;
+    std::cerr << "korvane: the window system's options go only with the window (see --help)\n";
+    return false;
 }
 
 }  // namespace
@@ -59,9 +43,9 @@ int runViewer(int argc, char** argv) {
         std::cerr << "korvane: no display to open the window on (korvane --help shows the headless commands)\n";
         return 1;
     }
-    QApplication app(argc, argv);
-    ViewerArgs args;
-    if (!parseViewerArgs(app.arguments(), args)) return 2;
+    QApplication app(argc, argv);  // takes the window system's options out of argv
+    CliOptions args;
+    if (!parseViewerArgs(argc, argv, args)) return 2;
 
     ViewerSettings settings = defaultSettings();
     settings.vsync = args.vsync;
@@ -75,8 +59,10 @@ int runViewer(int argc, char** argv) {
     auto* form7 = new StatisticsWindow(form1.state(), settings.dayClock, &form1);
     form1.setForms({form2, form3, form4, form5, form6, form7});
     form1.show();
-    if (!args.scene.isEmpty())
-        QTimer::singleShot(0, &form1, [&form1, args] { form1.openFile(args.scene, args.play); });
+    if (!args.scene.empty()) {
+        const QString scene = QFile::decodeName(QByteArray::fromStdString(args.scene));
+        QTimer::singleShot(0, &form1, [&form1, scene, play = args.play] { form1.openFile(scene, play); });
+    }
 
     const int rc = app.exec();
     // A render thread deep in a long frame must not hold up the exit.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <filesystem>
 
 #include "shell/build_number.h"
+#include "korvane_build.h"
 #include "shell/fixed_text.h"
+#include "shell/help_page.h"
 #include "shell/log.h"
 #include "shell/scene_folder.h"
 #include "shell_test_support.h"
@@ -92,6 +95,25 @@ TEST(SceneFolder, NextAndPreviousInNameOrderWrappingRound) {
     test::writeText(lone.path("only.3ds"), "");
     EXPECT_EQ(neighbourScene(lone.path("only.3ds"), 1), "");
     EXPECT_EQ(neighbourScene(lone.path("nothing/x.3ds"), 1), "");
+}
+
+// Help, Contents looks under the start folder, then beside the program (a
+// build folder), then in the installed package's data folder; with none
+// there it asks for the first, and the desktop says that it is missing.
+TEST(HelpPage, StartFolderThenBesideTheProgramThenTheInstalledPackage) {
+    test::ScratchFolder dir("help_page");
+    const std::string start = dir.path("start") + "/", programs = dir.path("prefix/bin");
+    const std::string installed =
+        QDir::cleanPath(QString::fromStdString(programs + "/" + kHelpFolderFromPrograms + "/help.htm")).toStdString();
+    const std::string inStart = start + "help/help.htm", beside = programs + "/help/help.htm";
+    const auto page = [&] { return helpPage(QString::fromStdString(start), QString::fromStdString(programs)).toStdString(); };
+    EXPECT_EQ(page(), inStart);
+    for (const std::string& f : {installed, beside, inStart}) {
+        std::filesystem::create_directories(std::filesystem::path(f).parent_path());
+        test::writeText(f, "<html></html>");
+        EXPECT_EQ(page(), f);
+    }
+    EXPECT_EQ(installed.rfind(dir.path("prefix/"), 0), 0u) << installed;  // inside the install prefix
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "korvane_build.h"
 #include "tools/common/tool_error.h"
 
 namespace gen {
@@ -32,6 +33,10 @@ CliArgs parseCliArgs(const std::vector<std::string>& args, const std::set<std::s
             out.help = true;
             continue;
         }
+        if (a == "--version") {
+            out.version = true;
+            continue;
+        }
         if (switches.count(a) != 0) {
             if (!out.switches.insert(a).second) throw UsageError(a + " is given twice");
             continue;
@@ -49,6 +54,10 @@ int runCli(const std::string& program, const std::vector<std::string>& args, con
         const CliArgs parsed = parseCliArgs(args, options.known, options.switches);
         if (parsed.help) {
             std::cout << usage;
+            return 0;
+        }
+        if (parsed.version) {
+            std::cout << program << ' ' << kv::kVersion << '\n';
             return 0;
         }
         return run(parsed);

@@ -7,9 +7,10 @@
 namespace gen {
 
 // Command-line options of the form "--name value", switches of the form
-// "--name", and "--help".
+// "--name", and "--help" and "--version".
 struct CliArgs {
     bool help = false;
+    bool version = false;
     std::map<std::string, std::string> values;
     std::set<std::string> switches;
 
@@ -29,7 +30,8 @@ struct CliArgs {
 CliArgs parseCliArgs(const std::vector<std::string>& args, const std::set<std::string>& known,
                      const std::set<std::string>& switches = {});
 
-// Runs a command-line front end: --help prints usage and exits 0; a
+// Runs a command-line front end: --help prints usage and exits 0;
+// --version prints "program VERSION" and exits 0; a
 // UsageError prints "program: message" and exits 2; a ToolError prints
 // "program: message" and exits 1; otherwise run's result.
 struct CliOptions {

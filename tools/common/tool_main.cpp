@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "korvane_build.h"
 #include "tools/common/window_entry.h"
 
 namespace gen {
@@ -37,11 +38,22 @@ int windowFailure(const char* program, const std::string& why) {
     return 1;
 }
 
+// The window module: beside the program (its build folder), or else in the
+// installed package's private library folder. When neither is there, the
+// one beside the program, so the loader's complaint names it.
+std::string modulePath(const std::string& folder, const char* program) {
+    const std::string name = std::string(program) + "_window.so";
+    const std::string beside = folder + name;
+    const std::string installed = folder + kv::kModuleFolderFromPrograms + "/" + name;
+    if (::access(beside.c_str(), F_OK) != 0 && ::access(installed.c_str(), F_OK) == 0) return installed;
+    return beside;
+}
+
 int runWindowModule(int argc, char** argv, const char* program) {
     std::string why;
     const std::string folder = programFolder(why);
     if (folder.empty()) return windowFailure(program, why);
-    void* module = ::dlopen((folder + program + "_window.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = ::dlopen(modulePath(folder, program).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) return windowFailure(program, loaderError());
     // Left loaded: the window's libraries stay until the process ends.
     auto* entry = reinterpret_cast<WindowEntry>(::dlsym(module, kWindowEntryName));

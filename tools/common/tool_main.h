@@ -6,8 +6,9 @@ namespace gen {
 
 // The program entry of a generator: with arguments it runs its command
 // line; without, it opens its window. The window lives in a module of its
-// own beside the program, PROGRAM_window.so, loaded only then, so the
-// command line does not load the widget libraries. A module that cannot be
+// own, PROGRAM_window.so, beside the program in the build folder and in the
+// package's private library folder once installed, loaded only then, so
+// the command line does not load the widget libraries. A module that cannot be
 // loaded is reported as "program: ..." with exit code 1.
 int toolMain(int argc, char** argv, const char* program,
              int (*cli)(const std::vector<std::string>&));

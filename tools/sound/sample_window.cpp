@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tools/common/text_numbers.h"
+#include "scene/scene_numbers.h"
 #include "tools/common/tool_error.h"
 
 namespace gen {
@@ -36,13 +36,13 @@ SampleWindow sampleWindow(const SoundPart& part, int rate, int64_t total, int64_
 }
 
 std::optional<double> parseStart(const std::string& text) {
-    const auto v = parseReal(text);
+    const auto v = kv::parseTypedReal(text);
     if (!v || !(*v >= 0)) return std::nullopt;
     return *v == 0 ? 0.0 : *v;  // no negative zero
 }
 
 std::optional<double> parseLength(const std::string& text) {
-    const auto v = parseReal(text);
+    const auto v = kv::parseTypedReal(text);
     if (!v || !(*v > 0)) return std::nullopt;
     return v;
 }

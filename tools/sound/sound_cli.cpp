@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "tools/common/cli_args.h"
-#include "tools/common/text_numbers.h"
+#include "scene/scene_numbers.h"
 #include "tools/common/tool_error.h"
 #include "tools/sound/sample_window.h"
 #include "tools/sound/sound_generate.h"
@@ -16,6 +16,7 @@ const char* const kUsage =
     "Usage: sonfell --input SOUND --output SCENE.3ds [--thickness 5] [--scale 100]\n"
     "               [--start SECONDS] [--length SECONDS]\n"
     "       sonfell            (opens the Wave-to-3DS processor window)\n"
+    "       sonfell --help | --version\n"
     "Turns a sound into a ribbon scene: one polygon per sample, textured with\n"
     "\"bluer.bmp\" from the folder the viewer reads the scene in. --thickness is\n"
     "half the ribbon's depth, --scale the height of a sample of 32000.\n"
@@ -32,7 +33,7 @@ const char* const kUsage =
 
 std::string integerOption(const CliArgs& a, const std::string& name, const char* fallback) {
     const std::string text = a.valueOr(name, fallback);
-    if (!parseInteger(text)) throw UsageError(notValidInteger(text));
+    if (!kv::parseTypedInteger(text)) throw UsageError(kv::notValidInteger(text));
     return text;
 }
 

@@ -1,7 +1,7 @@
 #include "tools/sound/sound_generate.h"
 
 #include "tools/common/atomic_write.h"
-#include "tools/common/text_numbers.h"
+#include "scene/scene_numbers.h"
 #include "tools/common/tool_error.h"
 #include "tools/sound/ribbon.h"
 #include "tools/sound/sound_file.h"
@@ -11,8 +11,8 @@ namespace gen {
 namespace {
 
 int32_t integerField(const std::string& text) {
-    const auto v = parseInteger(text);
-    if (!v) throw ToolError(notValidInteger(text));
+    const auto v = kv::parseTypedInteger(text);
+    if (!v) throw ToolError(kv::notValidInteger(text));
     return *v;
 }
 

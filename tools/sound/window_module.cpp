@@ -7,7 +7,7 @@
 #include "tools/sound/sound_window.h"
 
 extern "C" int runGeneratorWindow(int argc, char** argv) {
-    return gen::windowMain<gen::SoundWindow>(argc, argv);
+    return gen::windowMain<gen::SoundWindow>(argc, argv, "sonfell");
 }
 
 static_assert(std::is_same_v<decltype(&runGeneratorWindow), gen::WindowEntry>);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "korvane_build.h"
 #include "tool_test_support.h"
 
 namespace gen {
@@ -40,6 +41,7 @@ TEST_F(Cli, BlokkarArgumentsRefusalsAndSuccess) {
           {
               {"--help", 0, "Usage: blokkar --input PICTURE --output SCENE.3ds"},
               {"--input " + pic + " --output " + out + " --fit --fit", 2, "--fit is given twice"},
+              {"--version", 0, std::string("blokkar ") + kv::kVersion + "\n"},
               {"--input " + pic, 2, "blokkar: --output is required"},
               {"--input " + pic + " --output " + out + " --colour red", 2, "unknown argument '--colour'"},
               {"--input " + pic + " --output ''", 2, "--output wants a file name"},
@@ -130,6 +132,7 @@ TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
                "sonfell: --length wants a number of seconds above 0, not '0'"},
               {"--input " + in + " --output " + out + " --start 1", 1,
                "sonfell: The Start of 1 seconds lies beyond the end of the sound"},
+              {"--version", 0, std::string("sonfell ") + kv::kVersion + "\n"},
               {"--output " + out, 2, "sonfell: --input is required"},
               {"--input " + in + " --output " + out + " --thickness 1.5", 2,
                "sonfell: '1.5' is not a valid integer value"},
@@ -184,6 +187,23 @@ TEST_F(Cli, MissingWindowModuleIsReportedWithStatusOne) {
         EXPECT_EQ(runCommand(copy, &out), 1) << out;
         EXPECT_EQ(out.rfind(name + ": cannot open the window: " + path(name + "_window.so"), 0), 0u) << out;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    }
+}
+
+// Installed, the programs find their window modules in the package's
+// private library folder: a damaged module there is the one the loader
+// complains about.
+TEST_F(Cli, InstalledProgramLooksInThePrivateLibraryFolder) {
+    for (const char* bin : {KV_BLOKKAR_BIN, KV_SONFELL_BIN}) {
+        const std::string name = std::filesystem::path(bin).filename().string();
+        const std::string programs = path("prefix/bin/");
+        const std::string module = programs + kv::kModuleFolderFromPrograms + "/" + name + "_window.so";
+        std::filesystem::create_directories(std::filesystem::path(module).parent_path());
+        std::filesystem::copy_file(bin, programs + name);
+        test::writeBytes(module, "not a module");
+        std::string out;
+        EXPECT_EQ(runCommand(programs + name, &out), 1) << out;
+        EXPECT_EQ(out.rfind(name + ": cannot open the window: " + module, 0), 0u) << out;
     }
 }
 

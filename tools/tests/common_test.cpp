@@ -11,7 +11,6 @@
 #include "tools/common/cli_args.h"
 #include "tools/common/fixed_format.h"
 #include "tools/common/text_blocks.h"
-#include "tools/common/text_numbers.h"
 #include "tools/common/tool_error.h"
 
 namespace gen {
@@ -140,37 +139,6 @@ TEST(FixedField, ThreeDecimalsInTenCharacters) {
         {-9999.999, " -9999.999"}, {0.0005, "     0.001"},  {1.0005, "     1.000"},
     };
     for (const auto& [v, text] : cases) EXPECT_EQ(fixedField(v, 3, 10), text) << v;
-}
-
-TEST(ParseReal, AcceptsTheSceneNumberSyntaxAfterBlanks) {
-    const std::pair<const char*, double> good[] = {
-        {"0.4", 0.4}, {"  0.4", 0.4}, {"\t-2", -2}, {".5", 0.5}, {"1.", 1},
-        {"+3", 3},    {"1e3", 1000},  {"-2E-2", -0.02},
-    };
-    for (const auto& [text, v] : good) {
-        const auto parsed = parseReal(text);
-        ASSERT_TRUE(parsed) << text;
-        EXPECT_EQ(*parsed, v) << text;
-    }
-    for (const char* bad : {"", " ", "0,4", "0.4 ", "1e", "e3", ".", "--1", "+-1", "0x10", "$10", "1e999",
-                            "abc", "1.2.3"})
-        EXPECT_FALSE(parseReal(bad)) << bad;
-}
-
-TEST(ParseInteger, DecimalOrDollarHexAfterBlanks) {
-    const std::pair<const char*, int32_t> good[] = {
-        {"5", 5},     {"  5", 5},           {"-5", -5},          {"+7", 7},
-        {"$1F", 31},  {"-$10", -16},        {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
-    };
-    for (const auto& [text, v] : good) {
-        const auto parsed = parseInteger(text);
-        ASSERT_TRUE(parsed) << text;
-        EXPECT_EQ(*parsed, v) << text;
-    }
-    for (const char* bad : {"", " ", "5 ", "2147483648", "-2147483649", "1.0", "$", "-", "abc", "0x10",
-                            "$G", "1e3"})
-        EXPECT_FALSE(parseInteger(bad)) << bad;
-    EXPECT_EQ(notValidInteger("abc"), "'abc' is not a valid integer value");
 }
 
 TEST(CliArgs, SplitsOptionsAndRefusesWhatItDoesNotKnow) {

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "tools/common/cli_args.h"
-#include "tools/common/text_numbers.h"
+#include "scene/scene_numbers.h"
 #include "tools/voxel/colour_draw.h"
 #include "tools/voxel/picture_file.h"
 #include "tools/voxel/voxel_generate.h"
@@ -17,6 +17,7 @@ namespace {
 const char* const kUsage =
     "Usage: blokkar --input PICTURE --output SCENE.3ds [--magnitude 0.4] [--levels 4] [--seed N] [--fit]\n"
     "       blokkar            (opens the Voxel Generator window)\n"
+    "       blokkar --help | --version\n"
     "Turns a picture of at most 10000 pixels into a relief scene: one cell per\n"
     "pixel, raised by Magnitude times its grey level, in colour groups by grey\n"
     "band. The picture may be a BMP or any other type Qt reads (PNG, JPEG,\n"
@@ -42,10 +43,10 @@ VoxelRequest requestFrom(const CliArgs& a) {
     r.picture = a.requiredFile("--input");
     r.output = a.requiredFile("--output");
     r.magnitude = a.valueOr("--magnitude", "0.4");
-    if (!parseReal(r.magnitude))
+    if (!kv::parseTypedReal(r.magnitude))
         throw UsageError("--magnitude wants a number such as 0.4, not '" + r.magnitude + "'");
     const std::string levels = a.valueOr("--levels", "4");
-    const auto l = parseInteger(levels);
+    const auto l = kv::parseTypedInteger(levels);
     if (!l) throw UsageError("--levels wants a whole number from 1 to 10, not '" + levels + "'");
     r.levels = *l;
     r.seed = seedFrom(a);

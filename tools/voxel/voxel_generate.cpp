@@ -1,7 +1,7 @@
 #include "tools/voxel/voxel_generate.h"
 
 #include "tools/common/atomic_write.h"
-#include "tools/common/text_numbers.h"
+#include "scene/scene_numbers.h"
 #include "tools/voxel/bitmap_file.h"
 #include "tools/voxel/picture_file.h"
 #include "tools/voxel/picture_fit.h"
@@ -12,7 +12,7 @@ namespace gen {
 namespace {
 
 double magnitudeFor(const VoxelRequest& r, const GreyMap& map) {
-    const auto m = parseReal(r.magnitude);
+    const auto m = kv::parseTypedReal(r.magnitude);
     if (!m) throw MagnitudeError(kNotANumber);
     try {
         checkHeightsFit(map, *m);

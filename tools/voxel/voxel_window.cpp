@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "tools/common/form_rows.h"
-#include "tools/common/text_numbers.h"
+#include "scene/scene_numbers.h"
 #include "tools/voxel/colour_draw.h"
 #include "tools/voxel/generate_icon.h"
 #include "tools/voxel/voxel_generate.h"
@@ -74,7 +74,7 @@ void VoxelWindow::Button1Click() {
 
 void VoxelWindow::SpeedButton1Click() {
     VoxelRequest r;
-    r.levels = parseInteger(SpinEdit1->cleanText().toStdString()).value_or(0);
+    r.levels = kv::parseTypedInteger(SpinEdit1->cleanText().toStdString()).value_or(0);
     r.picture = Edit1->text().toStdString();
     r.output = destinationPath(Edit2->text());
     r.magnitude = Edit3->text().toStdString();

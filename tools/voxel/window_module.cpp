@@ -7,7 +7,7 @@
 #include "tools/voxel/voxel_window.h"
 
 extern "C" int runGeneratorWindow(int argc, char** argv) {
-    return gen::windowMain<gen::VoxelWindow>(argc, argv);
+    return gen::windowMain<gen::VoxelWindow>(argc, argv, "blokkar");
 }
 
 static_assert(std::is_same_v<decltype(&runGeneratorWindow), gen::WindowEntry>);
