@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever the build, the tests and the demo need
-# and this Debian 12 machine does not have yet.
+# Installs, with apt-get, whatever the build, the tests, the install checks
+# (validators of the desktop files, metainfo, scene type, manual pages and
+# icons; the .deb's dependency scan) and the demo need and this Debian 12
+# machine does not have yet.
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils time
   clang libclang-rt-14-dev llvm
+  dpkg-dev desktop-file-utils appstream libxml2-utils man-db shared-mime-info
+  libglib2.0-bin librsvg2-bin
 )
 
 missing=()

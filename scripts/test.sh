@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the
-# whole suite in a normal build, then the core's tests again under
-# AddressSanitizer with UndefinedBehaviorSanitizer and under ThreadSanitizer,
-# then each fuzz target briefly.
+# whole suite in a normal build, the install checks, then the core's tests
+# again under AddressSanitizer with UndefinedBehaviorSanitizer and under
+# ThreadSanitizer, then each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +17,10 @@ build() {  # folder, then cmake options
 
 build build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure
+# The package as a person installs it: a DESTDIR install run from there,
+# the desktop files, manual pages and icons checked, the .deb installed
+# with apt-get and removed again.
+bash scripts/install_check.sh build
 
 build build-asan -DKV_CORE_ONLY=ON -DKV_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
