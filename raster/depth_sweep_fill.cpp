@@ -2,7 +2,6 @@
 #include "raster/float_steps.h"
 #include "raster/lit_colour.h"
 #include "raster/sweep.h"
-#include "render/renderer.h"
 
 namespace kv {
 
@@ -96,16 +95,6 @@ void depthSweepFillLit(const DrawTarget& t, const Quad& c, const texture& a, dou
                        const poly& depth, double lum) {
     DepthShader<LitColour> sh{t, depth, LitColour(lum)};
     sweepQuad(t, c, a, eQuality, sh);
-}
-
-void Renderer::DmtZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-                    int32_t x4, int32_t y4, const texture& a) {
-    depthSweepFill(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, S.oo);
-}
-
-void Renderer::DmtlZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-                     int32_t x4, int32_t y4, const texture& a, double lum) {
-    depthSweepFillLit(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, S.oo, lum);
 }
 
 }  // namespace kv

@@ -13,7 +13,10 @@ constexpr int32_t kFixedMax = 32767;
 // fast line leave such a polygon or line undrawn.
 inline bool fitsFixed(int32_t v) { return v >= kFixedMin && v <= kFixedMax; }
 
-inline int64_t toFixed(int32_t v) { return static_cast<int64_t>(v) * 65536; }
+// One pixel (or one texel) in 16.16 fixed point.
+inline constexpr int64_t kFixedOne = 65536;
+
+inline int64_t toFixed(int32_t v) { return static_cast<int64_t>(v) * kFixedOne; }
 
 // The pixel of a 16.16 position held in 64 bits, as the 32-bit value it
 // stands for would give it.

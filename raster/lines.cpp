@@ -4,12 +4,12 @@
 
 #include "raster/fills.h"
 #include "raster/fixed_point.h"
-#include "render/renderer.h"
+#include "raster/pixel.h"
 #include "render/rounding.h"
 
 namespace kv {
 
-// Outlines in gColor. The fast line walks 16.16 fixed point and plots the
+// Outlines. The fast line walks 16.16 fixed point and plots the
 // truncated position; the anti-aliased line walks reals and shares the line
 // colour between the two pixels nearest the ideal line.
 //
@@ -30,18 +30,11 @@ int32_t lineSteps(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 }  // namespace
 
-void Renderer::Linia(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (S.lFastt)
-        Linefast(x1, y1, x2, y2);
-    else
-        LineAA(x1, y1, x2, y2);
-}
-
 void fastLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t col) {
     if (!endsFit(x1, y1, x2, y2)) return;
     const int32_t steps = lineSteps(x1, y1, x2, y2);
     const auto step = [steps](int32_t d) {
-        return static_cast<int64_t>(roundEven(double(d) / steps * 65536));
+        return static_cast<int64_t>(roundEven(double(d) / steps * kFixedOne));
     };
     const int64_t xs = step(x2 - x1), ys = step(y2 - y1);
     int64_t x = toFixed(x1), y = toFixed(y1);
@@ -53,7 +46,7 @@ void smoothLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t
     if (!endsFit(x1, y1, x2, y2)) return;
     const bool xMajor = std::abs(y1 - y2) < std::abs(x1 - x2);
     int32_t lr, lg, lb;
-    Renderer::getmask(lr, lg, lb, col);
+    getmask(lr, lg, lb, col);
     const int32_t steps = lineSteps(x1, y1, x2, y2);
     const double xs = double(x2 - x1) / steps, ys = double(y2 - y1) / steps;
     // Blends the line colour into pixel (px, py), keeping the share w of
@@ -63,11 +56,11 @@ void smoothLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t
         const uint32_t ux = static_cast<uint32_t>(px), uy = static_cast<uint32_t>(py);
         if (!t.holds(ux, uy)) return;
         int32_t r, g, b;
-        Renderer::getmask(r, g, b, t.q[uy * t.mv + ux]);
+        getmask(r, g, b, t.q[uy * t.mv + ux]);
         const auto mix = [w](int32_t old, int32_t line) {
             return static_cast<int32_t>(w * old + (1 - w) * line);
         };
-        t.q[uy * t.mv + ux] = Renderer::makemask(mix(r, lr), mix(g, lg), mix(b, lb));
+        t.q[uy * t.mv + ux] = makemask(mix(r, lr), mix(g, lg), mix(b, lb));
     };
     double x = x1, y = y1;
     for (int32_t i = 0; i <= steps; ++i, x += xs, y += ys) {
@@ -80,14 +73,6 @@ void smoothLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t
         else
             blend(xe + 1, ye, 1 - f);
     }
-}
-
-void Renderer::Linefast(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    fastLine(frameTarget(), x1, y1, x2, y2, State::gColor);
-}
-
-void Renderer::LineAA(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    smoothLine(frameTarget(), x1, y1, x2, y2, State::gColor);
 }
 
 }  // namespace kv

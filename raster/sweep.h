@@ -33,7 +33,7 @@ inline bool lineMisses(int64_t lx, int64_t ly, int64_t rx, int64_t ry, int32_t h
 // The 16.16 step of texture u across a sample line of hs samples, 255 / hs;
 // worked out once for the short lines most polygons have.
 inline int64_t texelStepOf(int32_t hs) {
-    return static_cast<int64_t>(roundEven(255.0 / hs * 65536));
+    return static_cast<int64_t>(roundEven(255.0 / hs * kFixedOne));
 }
 inline const std::array<int32_t, 1024> kShortLineTexelSteps = [] {
     std::array<int32_t, 1024> steps{};
@@ -98,13 +98,13 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
     if (vs == 0) vs = 1;
 
     const auto r64 = [](double v) { return static_cast<int64_t>(roundEven(v)); };
-    const auto sideStep = [vs, r64](int32_t d) { return r64(double(d) / vs * 65536); };
+    const auto sideStep = [vs, r64](int32_t d) { return r64(double(d) / vs * kFixedOne); };
     const int64_t lxs = sideStep(c.x3 - c.x1), lys = sideStep(c.y3 - c.y1);
     const int64_t rxs = sideStep(c.x4 - c.x2), rys = sideStep(c.y4 - c.y2);
-    const int64_t vstep = r64(254.0 / vs * 65536);
+    const int64_t vstep = r64(254.0 / vs * kFixedOne);
 
-    const int64_t xHi = int64_t{mx} * 65536 + 65535;
-    const int64_t yLo = int64_t{S.top} * 65536, yHi = int64_t{S.bottom} * 65536 + 65535;
+    const int64_t xHi = int64_t{mx} * kFixedOne + (kFixedOne - 1);
+    const int64_t yLo = int64_t{S.top} * kFixedOne, yHi = int64_t{S.bottom} * kFixedOne + (kFixedOne - 1);
     // Fills in l field by field, which later reads of the whole take
     // straight from the stores.
     const auto plan = [&](int32_t line, SweepLine& l) {

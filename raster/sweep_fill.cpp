@@ -1,7 +1,6 @@
 #include "raster/fills.h"
 #include "raster/lit_colour.h"
 #include "raster/sweep.h"
-#include "render/renderer.h"
 
 namespace kv {
 
@@ -34,16 +33,6 @@ void sweepFillLit(const DrawTarget& t, const Quad& c, const texture& a, double e
                   double lum) {
     PlainShader<LitColour> sh{t.q, LitColour(lum)};
     sweepQuad(t, c, a, eQuality, sh);
-}
-
-void Renderer::Dmt(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-                   int32_t x4, int32_t y4, const texture& a) {
-    sweepFill(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality);
-}
-
-void Renderer::Dmtl(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-                    int32_t x4, int32_t y4, const texture& a, double lum) {
-    sweepFillLit(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, lum);
 }
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "raster/fixed_point.h"
+
 namespace kv {
 
 // The samples of one sample line that lie on the target: the 16.16
@@ -20,7 +22,7 @@ struct SampleRun {
 // in y's row. Positions here lie on the frame, so they are below 2^31.
 inline int64_t samplesInRow(uint32_t y, int32_t ys) {
     const int64_t rowTop = int64_t{y >> 16} << 16;
-    if (ys > 0) return (rowTop + 65536 - y + ys - 1) / ys;
+    if (ys > 0) return (rowTop + kFixedOne - y + ys - 1) / ys;
     return (y - rowTop) / -int64_t{ys} + 1;
 }
 

@@ -4,7 +4,6 @@
 #include "raster/fixed_point.h"
 #include "raster/fills.h"
 #include "raster/sweep.h"
-#include "render/renderer.h"
 #include "render/rounding.h"
 
 namespace kv {
@@ -33,7 +32,7 @@ bool allFit(std::initializer_list<int32_t> vs) {
 
 // A quotient times 65536, rounded, as the 16.16 step it stands for.
 int64_t fixedStep(double num, double den) {
-    return static_cast<int64_t>(roundEven(num / den * 65536));
+    return static_cast<int64_t>(roundEven(num / den * kFixedOne));
 }
 
 // The 16.16 position x rounded to a whole pixel, ties to even.
@@ -70,7 +69,7 @@ void fillSpans(const DrawTarget& t, const EdgeTables& e, int32_t first, int32_t 
         const int64_t n = int64_t{r.v} - l.v + 1;
         if (n <= 0) continue;
         const int64_t us = fixedStep(r.x - l.x, double(n)), vs = fixedStep(r.y - l.y, double(n));
-        int64_t u = int64_t{l.x} * 65536, v = int64_t{l.y} * 65536;
+        int64_t u = int64_t{l.x} * kFixedOne, v = int64_t{l.y} * kFixedOne;
         const int32_t from = std::max(l.v, 0), to = std::min<int32_t>(r.v, t.mx);
         if (from > to) continue;
         if (l.v < 0) {
@@ -121,7 +120,7 @@ void recordEdge(const DrawTarget& t, EdgeTables& e, int32_t x1, int32_t y1, int3
     const int64_t rs = o == 0 ? fixedStep(255, steps) : -fixedStep(255, steps);
     // Beyond the tables, and below any frame, nothing is recorded.
     const int64_t lastRow = t.bottom < t.my ? t.bottom : kEdgeRows - 1;
-    int64_t x = toFixed(x1), y = toFixed(y1), r = int64_t{o} * 65536;
+    int64_t x = toFixed(x1), y = toFixed(y1), r = int64_t{o} * kFixedOne;
     for (int32_t i = 0; i < steps; ++i, x += xs, y += ys, r += rs) {
         if (y < 0) continue;
         const int64_t m = y >> 16;

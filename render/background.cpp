@@ -35,7 +35,7 @@ void fillGradient(State& S, uint32_t top, uint32_t bottom, const FrameRows& rows
 
 BackgroundPlan Renderer::planBackground() {
     BackgroundPlan plan{S.opMethod, S.opSolid, S.opGrad1, S.opGrad2, S.opDType, {}};
-    if (plan.method == 3) plan.image = pictureForFrame(plan.placement);
+    if (plan.method == kPictureBackground) plan.image = pictureForFrame(plan.placement);
     return plan;
 }
 
@@ -43,16 +43,16 @@ void Renderer::drawBackground(const BackgroundPlan& plan, const FrameRows& rows)
     const auto first = S.q.begin() + static_cast<ptrdiff_t>(rows.begin);
     const auto last = S.q.begin() + static_cast<ptrdiff_t>(rows.end);
     switch (plan.method) {
-        case 0:
+        case kBlackBackground:
             std::fill(first, last, 0u);
             break;
-        case 1:
+        case kSolidBackground:
             std::fill(first, last, plan.solid);
             break;
-        case 2:
+        case kGradientBackground:
             fillGradient(S, plan.top, plan.bottom, rows);
             break;
-        case 3:
+        case kPictureBackground:
             drawPicture(plan.placement, plan.image, rows);
             break;
         default:

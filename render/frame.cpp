@@ -47,7 +47,7 @@ bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
         if (o.zBufferOn) {
             const FrameRows z = partRows(part, zn);
             std::fill(S.ZB.begin() + static_cast<ptrdiff_t>(z.begin),
-                      S.ZB.begin() + static_cast<ptrdiff_t>(z.end), 2147483648.0f);
+                      S.ZB.begin() + static_cast<ptrdiff_t>(z.end), kDepthClear);
         }
         projectPart(part, o);
         if (oneRound) copyBand(part, e, sz);
@@ -89,7 +89,7 @@ void Renderer::autoRotate(double dt) {
 void Renderer::clrzbuff(int32_t size) {
     if (size <= 0) return;
     const auto n = std::min<size_t>(static_cast<size_t>(size), S.ZB.size());
-    std::fill_n(S.ZB.begin(), n, 2147483648.0f);
+    std::fill_n(S.ZB.begin(), n, kDepthClear);
 }
 
 void Renderer::makeMove(uint32_t* e, int32_t sz) const { copyRows(e, sz, 0, S.my); }

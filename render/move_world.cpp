@@ -1,14 +1,12 @@
 #include "render/move_world.h"
 
-#include <chrono>
-#include <thread>
-
 #include "render/render_thread.h"
 
 namespace kv {
 
-void MoveWorld(State& s, Trd* th, double X, double Y, double Z) {
-    while (s.rott) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+void MoveWorld(SceneTables& s, Trd* th, double X, double Y, double Z) {
+    // The hold returns once the thread is parked between frames, where it
+    // neither reads nor turns the vertices (rott is clear there).
     if (th) th->suspend();
     for (int32_t i = 1; i <= s.p; ++i) {
         for (int j = 1; j <= 4; ++j) {

@@ -52,7 +52,7 @@ void Renderer::projectPart(int part, const FrameOptions& o) {
         bool usable = true;
         for (int j = 0; j < 4; ++j) usable &= Tr1(S.a[i][j + 1], c[2 * j], c[2 * j + 1]);
         work_.usable[i] = usable;
-        if (!o.zBufferOn) S.la[i] = md(i);
+        if (!o.zBufferOn) scratch_.la[i] = md(i);
         if (o.gt && o.mpLight == 1) work_.lum[i] = Calcl(S.a[i]);
     }
 }
@@ -77,12 +77,12 @@ void Renderer::quickSortOrder(int32_t p) {
 void Renderer::orderPolygons(const FrameOptions& o) {
     const int32_t p = S.p;
     if (o.zBufferOn || p < 1) {
-        for (int32_t i = 1; i <= p; ++i) S.k[i] = i;
+        for (int32_t i = 1; i <= p; ++i) scratch_.k[i] = i;
         return;
     }
-    for (int32_t i = 1; i <= p; ++i) work_.order[i] = {S.la[i], i};
+    for (int32_t i = 1; i <= p; ++i) work_.order[i] = {scratch_.la[i], i};
     if (!sorter_.sortDistinct(&work_.order[1], p)) quickSortOrder(p);
-    for (int32_t n = 1; n <= p; ++n) S.k[n] = work_.order[n].i;
+    for (int32_t n = 1; n <= p; ++n) scratch_.k[n] = work_.order[n].i;
 }
 
 void Renderer::fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o) {
@@ -115,7 +115,7 @@ void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptio
     const auto line = o.lFastt ? fastLine : smoothLine;
     for (int32_t n = 1; n <= S.p; ++n) {
         if (t.stopping()) return;
-        const int32_t i = S.k[n];
+        const int32_t i = scratch_.k[n];
         // A corner without a usable projection (at or beyond the eye's
         // plane, or not finite) leaves the whole polygon undrawn.
         if (!work_.usable[i]) continue;
@@ -141,18 +141,14 @@ void Renderer::drawBand(int part, const FrameOptions& o) {
 }
 
 // The polygon pass on the whole frame, on the calling thread, with the
-// state's edge tables.
+// renderer's own edge tables.
 void Renderer::showall() {
     const FrameOptions o = frameOptions();
     S.rott = true;
     for (int part = 0; part < workers(); ++part) projectPart(part, o);
     S.rott = false;
     orderPolygons(o);
-    EdgeTables e{S.L.data(), S.R.data(), S.tmin, S.tmax, S._0};
-    drawPolygons(frameTarget(), e, o);
-    S.tmin = e.tmin;
-    S.tmax = e.tmax;
-    S._0 = e.o;
+    withEdgeTables([&](EdgeTables& e) { drawPolygons(frameTarget(), e, o); });
 }
 
 }  // namespace kv

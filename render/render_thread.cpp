@@ -5,12 +5,13 @@
 namespace kv {
 
 Trd::Trd(State& s, FrameSink& sink, bool createSuspended)
-    : Renderer(s, defaultWorkers()),
+    : S(s),
+      r_(s, defaultWorkers()),
       sink_(sink),
       w_(s.mx + 1),
       h_(s.my + 1),
       suspendCount_(createSuspended ? 1 : 0) {
-    setStopFlag(&stopFrame_);
+    r_.setStopFlag(&stopFrame_);
     th_ = std::thread([this] { execute(); });
 }
 
@@ -95,7 +96,7 @@ void Trd::execute() {
     const int32_t sz = w_ * h_;
     D_.assign(static_cast<size_t>(sz), 0);
     S.br = 0;
-    clrzbuff(sz);
+    r_.clrzbuff(sz);
     S.itim = timeOfDay();
     double clk0 = gtl();
     for (;;) {
@@ -103,9 +104,9 @@ void Trd::execute() {
         // the display before it was shown, neither turns the scene nor
         // counts; after a hold the loop draws it again from the start, and
         // its time goes to the next frame shown.
-        if (drawFrame(D_.data(), sz) && sink_.present(*this, D_.data(), w_, h_)) {
+        if (r_.drawFrame(D_.data(), sz) && sink_.present(*this, D_.data(), w_, h_)) {
             const double clk = gtl();
-            autoRotate(clk - clk0);
+            r_.autoRotate(clk - clk0);
             clk0 = gtl();
             S.br = S.br + 1;
         }

@@ -13,7 +13,8 @@
 
 namespace kv {
 
-// The render thread: runs the frame loop on its own std::thread.
+// The render thread: runs the frame loop on its own std::thread, drawing
+// each frame with a renderer of its own.
 //
 // Suspension is counted. suspend() raises the count and, while the thread
 // runs, returns only once it has parked at its safe point: the top of the
@@ -25,7 +26,7 @@ namespace kv {
 // hold and an end request make the frame in progress end early (within a
 // few thousand samples) without being shown, so neither waits for a long
 // frame; a held thread draws that frame again from the start.
-class Trd : public Renderer {
+class Trd {
 public:
     Trd(State& s, FrameSink& sink, bool createSuspended);
     ~Trd();  // asks the thread to end and joins it
@@ -54,6 +55,8 @@ private:
     void execute();
     bool park();  // false when the thread is to end
 
+    State& S;
+    Renderer r_;  // draws the frames
     FrameSink& sink_;
     const int w_, h_;
     std::vector<uint32_t> D_;  // the frame image, bottom-up

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "raster/draw_target.h"
+#include "raster/pixel.h"
 #include "render/depth_sort.h"
 #include "render/frame_parts.h"
+#include "render/frame_scratch.h"
 #include "render/state.h"
 #include "render/worker_pool.h"
 
@@ -16,16 +18,19 @@ namespace kv {
 
 class LoadReporter;
 
-// The drawing half of the render thread: every frame step and scan
-// converter, working on the shared State. The thread class Trd derives from
-// it; tests and benchmarks use it directly to draw without a thread.
+// The drawing half of the render thread: every frame step, and the
+// frame-wide fills and lines under their short names, working on the
+// shared State with work tables of its own (FrameScratch). The render
+// thread Trd holds one; the headless front end, tests and benchmarks use
+// it directly to draw without a thread.
 //
 // A renderer made with several workers splits drawFrame's steps and the
 // turn into parts run at once on persistent helper threads (WorkerPool);
 // the frame is split into bands of rows, and every part draws every
 // polygon clipped to its band, so the frame comes out exactly as one
 // worker draws it. The single steps below (ProceedBackGround, showall, ...)
-// always work on the whole frame on the calling thread.
+// work on the whole frame, on the calling thread but for showall's sort,
+// which may share its work with the helpers.
 class Renderer {
 public:
     explicit Renderer(State& s, int workers = 1);
@@ -51,6 +56,8 @@ public:
     void showall();
 
     int workers() const { return pool_.size(); }
+    // The work tables of the single steps (the depth fills' polygon oo...).
+    FrameScratch& scratch() { return scratch_; }
     // The whole frame as a fill's target; rows top..bottom of it.
     DrawTarget frameTarget() const;
     DrawTarget rowsTarget(int32_t top, int32_t bottom) const;
@@ -77,15 +84,8 @@ public:
         if (x < S.mx && y < S.my) return S.ZB[static_cast<uint32_t>(y) * S.mv + x];
         return -1.0f;
     }
-    static uint32_t makemask(int32_t r, int32_t g, int32_t b) {
-        return (static_cast<uint32_t>(r) << 16) + (static_cast<uint32_t>(g) << 8) +
-               static_cast<uint32_t>(b);
-    }
-    static void getmask(int32_t& r, int32_t& g, int32_t& b, uint32_t col) {
-        b = static_cast<int32_t>(col & 255);
-        r = static_cast<int32_t>(col >> 16);
-        g = static_cast<int32_t>((col >> 8) & 255);
-    }
+    static uint32_t makemask(int32_t r, int32_t g, int32_t b) { return kv::makemask(r, g, b); }
+    static void getmask(int32_t& r, int32_t& g, int32_t& b, uint32_t col) { kv::getmask(r, g, b, col); }
 
     // Quadrilateral sweep fills, plain and lit, without and with depth test.
     void Dmt(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
@@ -109,12 +109,11 @@ public:
     void Linefast(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void LineAA(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
-protected:
-    State& S;
-
 private:
+    State& S;
     LoadReporter* rep_ = nullptr;
     const std::atomic<bool>* stop_ = nullptr;
+    FrameScratch scratch_;
     WorkerPool pool_;
     PolygonWork work_;
     DepthSorter sorter_;
@@ -148,6 +147,16 @@ private:
     template <class Job>
     void inParts(Job job) {
         pool_.run(job);
+    }
+    // Runs draw with the scratch edge tables, row bounds and corner
+    // selector of the two-triangle fill, and keeps what it leaves there.
+    template <class Draw>
+    void withEdgeTables(Draw draw) {
+        EdgeTables e{scratch_.L.data(), scratch_.R.data(), scratch_.tmin, scratch_.tmax, scratch_._0};
+        draw(e);
+        scratch_.tmin = e.tmin;
+        scratch_.tmax = e.tmax;
+        scratch_._0 = e.o;
     }
 };
 

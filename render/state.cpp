@@ -7,15 +7,9 @@
 
 namespace kv {
 
-State::State()
-    : q(kFramePixels, 0),
-      ZB(kFramePixels, 0.0f),
-      k(kMaxPolys + 1, 0),
-      la(kMaxPolys + 1, 0.0),
-      L(kEdgeRows),
-      R(kEdgeRows) {
-    buildLaR(LaR);
-}
+FrameBuffers::FrameBuffers() : q(kFramePixels, 0), ZB(kFramePixels, 0.0f) {}
+
+LightingTable::LightingTable() { buildLaR(LaR); }
 
 void layoutFrame(State& s, int W) {
     W = std::clamp(W, 1, kMaxW);

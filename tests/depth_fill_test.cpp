@@ -9,7 +9,7 @@ namespace {
 
 using test::pixel;
 
-constexpr float kFar = 2147483648.0f;
+constexpr float kFar = kDepthClear;
 
 struct DepthFill : test::FillFixture {
     void SetUp() override {
@@ -18,7 +18,8 @@ struct DepthFill : test::FillFixture {
     }
     // Sets the corner depths of the polygon about to be drawn.
     void depths(double z1, double z2, double z3, double z4) {
-        s->oo[1].z = z1, s->oo[2].z = z2, s->oo[3].z = z3, s->oo[4].z = z4;
+        poly& oo = r.scratch().oo;
+        oo[1].z = z1, oo[2].z = z2, oo[3].z = z3, oo[4].z = z4;
     }
     float zAt(int x, int y) const { return s->ZB[y * s->mv + x]; }
 };
@@ -111,9 +112,9 @@ void sampleBySample(State& s, Renderer& r, const int32_t (&c)[8], const texture&
     const int32_t lxs = st(c[4] - c[0], vs), lys = st(c[5] - c[1], vs);
     const int32_t rxs = st(c[6] - c[2], vs), rys = st(c[7] - c[3], vs), vstep = st(254, vs);
     int32_t lx = c[0] * 65536, ly = c[1] * 65536, rx = c[2] * 65536, ry = c[3] * 65536, v = 0;
-    float lz = float(s.oo[1].z), rz = float(s.oo[2].z);
-    const float lzs = float((s.oo[3].z - s.oo[1].z) / vs),
-                rzs = float((s.oo[4].z - s.oo[2].z) / vs);
+    const poly& oo = r.scratch().oo;
+    float lz = float(oo[1].z), rz = float(oo[2].z);
+    const float lzs = float((oo[3].z - oo[1].z) / vs), rzs = float((oo[4].z - oo[2].z) / vs);
     for (int32_t line = 0; line < vs; ++line) {
         int32_t hs = static_cast<int32_t>(
             std::nearbyint(std::max(std::abs(lx - rx) >> 16, std::abs(ly - ry) >> 16) * eq));

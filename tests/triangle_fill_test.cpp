@@ -11,6 +11,7 @@ using test::makeState;
 using test::pixel;
 
 struct TriangleFill : test::FillFixture {
+    FrameScratch& sc = r.scratch();  // the edge tables the frame-wide fill uses
     int writtenInRow(int y) const {
         return static_cast<int>(std::count_if(s->q.begin() + y * 640, s->q.begin() + y * 640 + 640,
                                               [](uint32_t v) { return v != kUnset; }));
@@ -23,7 +24,7 @@ TEST_F(TriangleFill, SquareFillsBothFarEdgesToo) {
     EXPECT_EQ(pixel(*s, 10, 10), (*t)[0][0]);
     EXPECT_EQ(pixel(*s, 10, 109), (*t)[0][255]);
     EXPECT_EQ(pixel(*s, 109, 10), (*t)[252][0]);  // 99/100 of the way to u = 255
-    EXPECT_EQ(s->_0, 255);
+    EXPECT_EQ(sc._0, 255);
 }
 
 TEST_F(TriangleFill, SpanClippedOnTheLeftKeepsItsTextureCoordinates) {
@@ -52,46 +53,46 @@ TEST_F(TriangleFill, CornerFarBelowDrawsDownToTheLastRowOnly) {
     EXPECT_EQ(std::count_if(s->q.begin() + 640 * 480, s->q.end(), [](uint32_t v) { return v != kUnset; }), 0);
     // The second triangle's edges start at its corner 4, on row 5000, and
     // stop short of corner 2 on row 100.
-    EXPECT_EQ(s->tmax, 5000);
-    EXPECT_EQ(s->tmin, 101);
+    EXPECT_EQ(sc.tmax, 5000);
+    EXPECT_EQ(sc.tmin, 101);
 }
 
 TEST_F(TriangleFill, EdgeRecordsRoundedColumnsOnFlooredRows) {
-    s->L[0].v = s->L[1].v = s->L[2].v = s->L[3].v = 0x7FFFFFFF;
-    s->R[0].v = s->R[1].v = s->R[2].v = s->R[3].v = -2147483647;
-    s->_0 = 0;
+    sc.L[0].v = sc.L[1].v = sc.L[2].v = sc.L[3].v = 0x7FFFFFFF;
+    sc.R[0].v = sc.R[1].v = sc.R[2].v = sc.R[3].v = -2147483647;
+    sc._0 = 0;
     r.DrawEdge(0, 0, 1, 4, 0);  // x = 0, 0.25, 0.5, 0.75 on rows 0..3; the end is not recorded
     const int cols[] = {0, 0, 0, 1};  // 0.5 rounds to the even column
     const int vs[] = {0, 63, 127, 191};
     for (int m = 0; m < 4; ++m) {
-        EXPECT_EQ(s->L[m].v, cols[m]) << m;
-        EXPECT_EQ(s->R[m].v, cols[m]) << m;
-        EXPECT_EQ(s->L[m].x, 0) << m;
-        EXPECT_EQ(s->L[m].y, vs[m]) << m;
+        EXPECT_EQ(sc.L[m].v, cols[m]) << m;
+        EXPECT_EQ(sc.R[m].v, cols[m]) << m;
+        EXPECT_EQ(sc.L[m].x, 0) << m;
+        EXPECT_EQ(sc.L[m].y, vs[m]) << m;
     }
-    EXPECT_EQ(s->R[4].v, 0);  // untouched
+    EXPECT_EQ(sc.R[4].v, 0);  // untouched
 }
 
 TEST_F(TriangleFill, EdgeTablesBoundedWhateverTheRows) {
-    for (auto& e : s->L) e.v = 0x7FFFFFFF;
-    s->tmin = 0x7FFFFFFF;
-    s->tmax = -2147483647;
-    s->_0 = 255;
+    for (auto& e : sc.L) e.v = 0x7FFFFFFF;
+    sc.tmin = 0x7FFFFFFF;
+    sc.tmax = -2147483647;
+    sc._0 = 255;
     r.DrawEdge(5, -100, 5, 32767, 1);  // rows -100..32766: only 0..2000 have entries
-    EXPECT_EQ(s->L[0].v, 5);
-    EXPECT_EQ(s->L[2000].v, 5);
-    EXPECT_EQ(s->tmin, 0);
-    EXPECT_EQ(s->tmax, 32766);
+    EXPECT_EQ(sc.L[0].v, 5);
+    EXPECT_EQ(sc.L[2000].v, 5);
+    EXPECT_EQ(sc.tmin, 0);
+    EXPECT_EQ(sc.tmax, 32766);
     r.DrawEdge(5, 10, 5, 40000, 1);  // beyond the 16.16 range: nothing
     r.DrawEdge(-2000000000, 10, 2000000000, 10, 1);
-    EXPECT_EQ(s->tmax, 32766);
+    EXPECT_EQ(sc.tmax, 32766);
 }
 
 TEST_F(TriangleFill, SpanEndsAtTheFirstTexelOutsideTheTexture) {
     // A corner selector other than 0 or 255 walks the edge coordinate from
     // 100 down past 0; rows whose left end already lies outside the texture
     // draw nothing.
-    s->_0 = 100;
+    sc._0 = 100;
     r.Df3k(10, 10, 10, 200, 200, 10, *t);
     EXPECT_EQ(writtenInRow(10), 191);
     EXPECT_EQ(pixel(*s, 10, 10), (*t)[100][100]);

@@ -168,10 +168,7 @@ void applyCli(const CliOptions& o, State& s) {
     s.pcOn = o.noPcor ? 0 : 1;
     s.zBufferOn = o.zbuf;
     s.fsaaChecked = o.fsaa;
-    s.gc = o.mode;
-    s.gt = (o.mode & 1) != 0;
-    s.gl = (o.mode & 2) != 0;
-    s.lFastt = (o.mode & 4) == 0;
+    s.setLineMode(o.mode);
     s.opMethod = o.bgMethod;
     s.opSolid = o.bgSolid;
     s.opGrad1 = o.bgGrad1;

@@ -35,7 +35,7 @@ struct CliOptions {
     int frames = 1;
     bool framesGiven = false;
     double dt = 20;
-    double quality = 1.2;
+    double quality = kv::quality::kLow;
     bool light = false;
     bool noPcor = false;
     bool zbuf = false;

@@ -68,9 +68,9 @@ void cliSize(const std::string& text, CliOptions& o) {
 }
 
 void cliQuality(const std::string& text, CliOptions& o) {
-    if (text == "low") o.quality = 1.2;
-    else if (text == "medium") o.quality = 1.8;
-    else if (text == "high") o.quality = 3.0;
+    if (text == "low") o.quality = quality::kLow;
+    else if (text == "medium") o.quality = quality::kMedium;
+    else if (text == "high") o.quality = quality::kHigh;
     else throw UsageError("--quality wants low, medium or high, not '" + text + "'");
 }
 

@@ -72,7 +72,7 @@ void MainWindow::setOptionValues() {
     s.opGrad2 = 0x1A8D00;
     s.mpLight = 0;
     s.pcOn = 1;
-    s.eQuality = 1.2;
+    s.eQuality = quality::kLow;
 }
 
 void MainWindow::readBuildNumber() {
@@ -107,11 +107,7 @@ void MainWindow::layoutClient(int cw, int ch) {
 void MainWindow::Button1Click() { control_->toggleFreeze(); }
 
 void MainWindow::inclines() {
-    State& s = *s_;
-    s.gc = (s.gc + 1) % 8;
-    s.gt = (s.gc & 1) != 0;
-    s.gl = (s.gc & 2) != 0;
-    s.lFastt = (s.gc & 4) == 0;
+    s_->setLineMode((s_->gc + 1) % 8);
 }
 
 void MainWindow::writ(const std::string& text) { log_.writ(text); }

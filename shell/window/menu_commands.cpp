@@ -46,9 +46,9 @@ void MainWindow::connectOptions() {
             [&s, &m] { s.mpLight = m.Lighting1->isChecked() ? 1 : 0; });
     connect(m.Perspcorrection1, &QAction::triggered, this, [&s] { s.pcOn = s.pcOn == 1 ? 0 : 1; });
     connect(m.Zbuffer1, &QAction::triggered, this, [&s] { s.zBufferOn = !s.zBufferOn; });
-    connect(m.Low1, &QAction::triggered, this, [&s] { s.eQuality = 1.2; });
-    connect(m.Medium1, &QAction::triggered, this, [&s] { s.eQuality = 1.8; });
-    connect(m.High1, &QAction::triggered, this, [&s] { s.eQuality = 3.0; });
+    connect(m.Low1, &QAction::triggered, this, [&s] { s.eQuality = quality::kLow; });
+    connect(m.Medium1, &QAction::triggered, this, [&s] { s.eQuality = quality::kMedium; });
+    connect(m.High1, &QAction::triggered, this, [&s] { s.eQuality = quality::kHigh; });
 }
 
 void MainWindow::adjFOV() {
