@@ -14,7 +14,7 @@ struct Scene {
         kv::layoutFrame(*s, 1024);
         for (int u = 0; u < 256; ++u)
             for (int v = 0; v < 256; ++v) (*t)[u][v] = static_cast<uint32_t>(u * 257 + v);
-        for (int j = 1; j <= 4; ++j) s->oo[j].z = 10.0 + j;
+        for (int j = 1; j <= 4; ++j) r.scratch().oo[j].z = 10.0 + j;
     }
 };
 

@@ -19,11 +19,14 @@ void placeAtDepths(State& s, const std::vector<double>& depths) {
     }
 }
 
-std::vector<int32_t> drawOrder(State& s, int workers = 1) {
+// The draw order showall leaves in the renderer's k; with meanDepths, also
+// the mean depths it sorted (its la).
+std::vector<int32_t> drawOrder(State& s, int workers = 1, std::vector<double>* meanDepths = nullptr) {
     Renderer r(s, workers);
     s.gt = false;  // order only
     r.showall();
-    return std::vector<int32_t>(s.k.begin() + 1, s.k.begin() + 1 + s.p);
+    if (meanDepths) *meanDepths = r.scratch().la;
+    return std::vector<int32_t>(r.scratch().k.begin() + 1, r.scratch().k.begin() + 1 + s.p);
 }
 
 TEST(PolygonOrder, FarthestFirstWithThePartitionsTieOrder) {
@@ -92,10 +95,11 @@ TEST(PolygonOrder, LargeScenesKeepTheQuicksortsOrder) {
         for (int workers : {1, 2}) {
             auto s = test::makeState();
             placeAtDepths(*s, depths);
-            const auto order = drawOrder(*s, workers);
+            std::vector<double> la;
+            const auto order = drawOrder(*s, workers, &la);
             std::vector<int32_t> k(depths.size() + 1);
             for (int32_t i = 1; i <= s->p; ++i) k[i] = i;
-            referenceSort(s->la, k, 1, s->p);
+            referenceSort(la, k, 1, s->p);
             ASSERT_EQ(order, std::vector<int32_t>(k.begin() + 1, k.end()))
                 << depths.size() << " polygons, " << workers << " workers";
         }

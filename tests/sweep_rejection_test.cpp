@@ -35,7 +35,7 @@ struct SweepRejection : test::FillFixture {
     void draw(const Named& f, const int32_t (&c)[8]) {
         SetUp();
         r.clrzbuff(640 * 480);
-        for (int k = 1; k <= 4; ++k) s->oo[k].z = 10;
+        for (int k = 1; k <= 4; ++k) r.scratch().oo[k].z = 10;
         f.fill(r, c, *t);
     }
 };

@@ -113,8 +113,8 @@ TEST_F(TriangleFill, EarlierTrianglesLeaveNoTrace) {
         std::fill(s->q.begin(), s->q.end(), kUnset);
         r.Dft2(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *t);
         std::fill(fresh->q.begin(), fresh->q.end(), kUnset);
-        for (auto& e : fresh->L) e = {0x7FFFFFFF, -5, -5};
-        for (auto& e : fresh->R) e = {-2147483647, -5, -5};
+        for (auto& e : alone.scratch().L) e = {0x7FFFFFFF, -5, -5};
+        for (auto& e : alone.scratch().R) e = {-2147483647, -5, -5};
         alone.Dft2(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *t);
         ASSERT_EQ(s->q, fresh->q) << i;
     }
