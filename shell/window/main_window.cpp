@@ -101,8 +101,7 @@ void MainWindow::layoutClient(int cw, int ch) {
         return;
     }
     writ("resize");
-    const FrameGeometry g = menu_.FullScreen1 && menu_.FullScreen1->isChecked() ? kv::centredFrameGeometry(cw, ch)
-                                                                                   : kv::frameGeometry(cw, ch);
+    const FrameGeometry g = fullScreen_ ? centredFrameGeometry(cw, ch) : kv::frameGeometry(cw, ch);
     s_->ox = static_cast<uint16_t>(g.ox);
     s_->oy = static_cast<uint16_t>(g.oy);
     DXDraw1->setGeometry(g.ox, g.oy, g.W, g.H);
@@ -136,7 +135,7 @@ void MainWindow::moveWorld(double x, double y, double z) { MoveWorld(*s_, contro
 void MainWindow::key(int code) { proceedkbd(*s_, code, *this, settings_.dayClock); }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && menu_.FullScreen1->isChecked()) {
+    if (e->key() == Qt::Key_Escape && fullScreen_) {
         setFullScreen(false);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -151,6 +152,8 @@ private:
     QString watchFailure_;     // the last failed read's message, until a read succeeds
     std::unique_ptr<ViewOverlays> overlays_;
     std::unique_ptr<MouseDrag> drag_;
+    bool fullScreen_ = false;
+    QRect windowed_;  // the window's place before full screen
     std::minstd_rand random_;  // screenshot names
     bool opening_ = false;        // a scene is being read
     bool layoutPending_ = false;  // a resize came while it was read

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScreen>
 #include <QTimer>
 #include <cmath>
 #include <numbers>
@@ -44,14 +45,22 @@ void MainWindow::connectView() {
     centralWidget()->setPalette(black);
 }
 
+// The window system's full-screen state, and the screen's geometry set as
+// well: without a window manager nothing else would size the window.
 void MainWindow::setFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
     menu_.FullScreen1->setChecked(on);
     menuBar()->setVisible(!on);
     centralWidget()->setAutoFillBackground(on);
-    if (on)
+    if (on) {
+        windowed_ = geometry();
         showFullScreen();
-    else
+        if (const QScreen* sc = screen()) setGeometry(sc->geometry());
+    } else {
         showNormal();
+        setGeometry(windowed_);
+    }
 }
 
 void MainWindow::dragScene(bool turn, int dx, int dy) {

@@ -76,9 +76,14 @@ void ViewOverlays::attach() {
     if (!any) timer_.stop();
 }
 
+// The key help top left, the frame rate top right; on a surface too narrow
+// for both side by side the key help goes below the frame rate.
 void ViewOverlays::paint(QPainter& p, const QSize& surface) const {
-    if (keyHelpOn_) p.drawImage(kInset, kInset, keyHelp_);
-    if (frameRateOn_) p.drawImage(surface.width() - frameRate_.width() - kInset, kInset, frameRate_);
+    const int rateX = surface.width() - frameRate_.width() - kInset;
+    if (frameRateOn_) p.drawImage(rateX, kInset, frameRate_);
+    if (!keyHelpOn_) return;
+    const bool sideBySide = !frameRateOn_ || kInset + keyHelp_.width() + kInset <= rateX;
+    p.drawImage(kInset, sideBySide ? kInset : 2 * kInset + frameRate_.height(), keyHelp_);
 }
 
 }  // namespace kv

@@ -147,8 +147,10 @@ TEST_F(Viewer, OverlaysAreOnTheSurfaceNotInTheFrame) {
     const QImage over = surface();
     EXPECT_EQ(w.DXDraw1->frame(), frame);
     ASSERT_EQ(over.size(), frame.size());
-    // Darker than the green frame at both top corners, the frame below.
-    EXPECT_LT(qGreen(over.pixel(8, 8)), 0xFF);
+    // Darker than the green frame top right and left of the middle (the
+    // key help below the frame rate: side by side they would not fit),
+    // the frame below.
+    EXPECT_LT(qGreen(over.pixel(8, over.height() / 2)), 0xFF);
     EXPECT_LT(qGreen(over.pixel(over.width() - 8, 8)), 0xFF);
     EXPECT_EQ(over.pixel(over.width() - 8, over.height() - 8), frame.pixel(over.width() - 8, over.height() - 8));
     EXPECT_EQ(w.overlays().frameRateText(), "0.0 fps");
