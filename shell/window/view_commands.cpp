@@ -20,7 +20,8 @@ namespace kv {
 
 namespace {
 
-// Without frames to wait for, a drag's motion still gets through this soon.
+// A renderer frozen while a drag's motion waits for a frame: the motion
+// gets through this soon.
 constexpr int kDragFallbackMs = 250;
 
 }  // namespace
@@ -79,14 +80,18 @@ void MainWindow::dragScene(bool turn, int dx, int dy) {
 }
 
 // Right after the display lets the render thread go with a frame: a frozen
-// renderer draws none, so then once the waiting events are handled.
+// renderer draws none, so then once the waiting events are handled. One
+// frozen while the motion waits gets it a little later. A slow frame is
+// waited for, never cut short by a hold.
 void MainWindow::whenDragReady(std::function<void()> flush) {
     if (s_->ssp) {
         QTimer::singleShot(0, this, flush);
         return;
     }
     DXDraw1->afterNextFrame(flush);
-    QTimer::singleShot(kDragFallbackMs, this, flush);
+    QTimer::singleShot(kDragFallbackMs, this, [this, flush] {
+        if (s_->ssp) flush();
+    });
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* e) {
