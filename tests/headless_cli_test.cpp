@@ -208,11 +208,11 @@ TEST(HeadlessCli, TurntableProgressAndWriteFailure) {
     EXPECT_EQ(err.str(), "\rkorvane: frame 1 of 3\rkorvane: frame 2 of 3\rkorvane: frame 3 of 3\n");
     EXPECT_EQ(out.str(), "korvane: wrote 3 frames, cli_turn_progress/1.bmp to cli_turn_progress/3.bmp (160x120)\n");
 
-    std::filesystem::create_directory("cli_turn_progress/2.bmp");  // a folder where frame 2 goes
+    std::filesystem::remove("cli_turn_progress/2.bmp");
+    ASSERT_TRUE(std::filesystem::create_directory("cli_turn_progress/2.bmp"));  // a folder where frame 2 goes
     std::ostringstream out2, err2;
     EXPECT_EQ(runRender(o, out2, err2, true), 1);
-    EXPECT_EQ(err2.str().substr(0, 24), "\rkorvane: frame 1 of 3\nkorvane:");
-    EXPECT_NE(err2.str().find("cannot write cli_turn_progress/2.bmp"), std::string::npos);
+    EXPECT_EQ(err2.str(), "\rkorvane: frame 1 of 3\nkorvane: cannot write cli_turn_progress/2.bmp\n");
     EXPECT_EQ(out2.str(), "");
 }
 
