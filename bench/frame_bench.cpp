@@ -6,6 +6,7 @@
 #include "raster/fills.h"
 #include "raster/sweep.h"
 #include "render/renderer.h"
+#include "relief_wall.h"
 
 namespace {
 
@@ -28,18 +29,7 @@ BENCHMARK(BM_SweepFillBand)->ArgName("band")->Arg(0)->Arg(1);
 // Whole frames of a 100 x 100 relief of small tiles at 1024 x 768, as the
 // frame loop draws them, by 1 and 2 workers; arg 1 picks the depth buffer.
 void BM_DrawFrame(benchmark::State& st) {
-    auto s = std::make_unique<kv::State>();
-    kv::layoutFrame(*s, 1024);
-    s->p = 10000;
-    s->cz = 20;
-    for (int32_t i = 1; i <= s->p; ++i) {
-        const double x = (i % 100) * 0.06 - 3, y = (i / 100) * 0.06 - 3, z = 20 + (i % 13) * 0.05;
-        s->a[i][1] = {x, y, z};
-        s->a[i][2] = {x + 0.06, y, z};
-        s->a[i][3] = {x, y + 0.06, z + 0.05};
-        s->a[i][4] = {x + 0.06, y + 0.06, z + 0.05};
-        s->c[i] = 1;
-    }
+    auto s = kv::bench::reliefWall();
     s->zBufferOn = st.range(1) == 1;
     kv::Renderer r(*s, static_cast<int>(st.range(0)));
     std::vector<uint32_t> image(1024 * 768);

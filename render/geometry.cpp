@@ -2,6 +2,7 @@
 
 #include "render/renderer.h"
 #include "render/rounding.h"
+#include "render/scene_turn.h"
 
 namespace kv {
 
@@ -10,29 +11,6 @@ double Renderer::arcsincosasm(double x, double y, double xx, double yy) {
     if (dx == 0.0 && dy == 0.0) return 0.0;
     return std::atan2(dx, dy);
 }
-
-namespace {
-
-// Turns every vertex about the pivot in one plane by r: with u the offset
-// from the pivot along U (the coordinate that takes the sine) and v the
-// offset along V (the one that takes the cosine), (u, v) becomes
-// (u cos r + v sin r, v cos r - u sin r). This is the turn of the point's
-// angle about the pivot by r, with the sine and cosine worked out once.
-// Polygons first..last are turned; the parts of a split turn take shares.
-template <double coord3d::*U, double coord3d::*V>
-void turnPlane(State& S, double r, double cu, double cv, int32_t first, int32_t last) {
-    const double sr = std::sin(r), cr = std::cos(r);
-    for (int32_t i = first; i <= last; ++i) {
-        for (int j = 1; j <= 4; ++j) {
-            coord3d& pt = S.a[i][j];
-            const double du = pt.*U - cu, dv = pt.*V - cv;
-            pt.*U = cu + (du * cr + dv * sr);
-            pt.*V = cv + (dv * cr - du * sr);
-        }
-    }
-}
-
-}  // namespace
 
 // Each plane's turn finishes for the whole scene before the next begins.
 void Renderer::Rotate(double rx, double ry, double rz) {
@@ -46,12 +24,9 @@ void Renderer::Rotate(double rx, double ry, double rz) {
                   static_cast<int32_t>(p * (part + 1) / parts));
         });
     };
-    if (std::fabs(rx) > 0.0001)
-        turn([&](int32_t f, int32_t l) { turnPlane<&coord3d::x, &coord3d::y>(S, rx, S.cx, S.cy, f, l); });
-    if (std::fabs(ry) > 0.0001)
-        turn([&](int32_t f, int32_t l) { turnPlane<&coord3d::z, &coord3d::y>(S, ry, S.cz, S.cy, f, l); });
-    if (std::fabs(rz) > 0.0001)
-        turn([&](int32_t f, int32_t l) { turnPlane<&coord3d::z, &coord3d::x>(S, rz, S.cz, S.cx, f, l); });
+    if (turnsBy(rx)) turn([&](int32_t f, int32_t l) { turnXY(S, rx, f, l); });
+    if (turnsBy(ry)) turn([&](int32_t f, int32_t l) { turnZY(S, ry, f, l); });
+    if (turnsBy(rz)) turn([&](int32_t f, int32_t l) { turnZX(S, rz, f, l); });
     S.rott = false;
 }
 

@@ -11,4 +11,9 @@ class Trd;
 // frozen renderer stays frozen and a running one runs on.
 void MoveWorld(SceneTables& s, Trd* th, double X, double Y, double Z);
 
+// Turns every vertex about the pivot by rx in the x-y plane, then ry in the
+// z-y plane, then rz in the z-x plane, as the auto-rotation does, under the
+// same hold as MoveWorld.
+void TurnWorld(SceneTables& s, Trd* th, double rx, double ry, double rz);
+
 }  // namespace kv

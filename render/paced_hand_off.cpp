@@ -37,17 +37,18 @@ bool PacedHandOff::take(const Copy& copy) {
     return true;
 }
 
-void PacedHandOff::shown() {
+bool PacedHandOff::shown() {
     Trd* t = nullptr;
     uint64_t seq = 0;
     {
         std::lock_guard<std::mutex> g(m_);
         // Only a thread still waiting for this very frame is released.
-        if (!paced_ || !pending_ || posted_ != taken_) return;
+        if (!paced_ || !pending_ || posted_ != taken_) return false;
         t = waiting_;
         seq = taken_;
     }
     release(t, seq);
+    return true;
 }
 
 // Outside m_: the waiting thread takes its own lock in signal(). The thread

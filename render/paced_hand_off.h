@@ -31,7 +31,8 @@ public:
     // that was not taken yet; answers whether it did.
     bool take(const Copy& copy);
     // The frame taken last is on the screen: its render thread goes on.
-    void shown();
+    // Answers whether a thread waiting for it was let go.
+    bool shown();
     bool paced() const { return paced_; }
 
 private:

@@ -129,6 +129,7 @@ void Reader::readGroup(const std::string& s, int line) {
     if (fn.rfind("//", 0) == 0) {
         slot.fill(parseColour(fn.substr(2), line));
     } else {
+        if (!fn.empty()) out_.textureFiles.push_back(fn);
         try {
             host_.loadtexture(slot, fn);
         } catch (const InputError& e) {
@@ -203,7 +204,7 @@ SceneRead readScene(const SceneTables& current, const std::string& name, SceneHo
     FilePtr f = openRegularFile(name, &error);
     if (!f) throw InputError(error, name, 0);
     SceneText text(f.get());
-    SceneRead r{current, {}, 0, 1};
+    SceneRead r{current, {}, 0, 1, {}};
     Reader(r, text, host, name).read();
     pushAway(r.tables);
     setKeyboardLimits(r);

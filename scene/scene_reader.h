@@ -25,12 +25,15 @@ inline constexpr const char* kTooManyPolygons =
 // A scene file read whole, not yet shown: its tables (the pivot and every
 // vertex already moved 20 units along +z), its option lines in file order
 // (each an option and whether the line switches it on), and the keyboard
-// limits worked out from its size.
+// limits worked out from its size, and the texture file names its group
+// headers gave, in file order, as written (relative to the scene's folder
+// unless absolute), whether they loaded or not; empty names are left out.
 struct SceneRead {
     SceneTables tables;
     std::vector<std::pair<MenuOption, bool>> options;
     double zlimit = 0;
     double kbConst = 1;
+    std::vector<std::string> textureFiles;
 };
 
 // Reads the scene file `name` into a scene of its own, which starts as a

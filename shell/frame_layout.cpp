@@ -38,4 +38,11 @@ FrameGeometry frameGeometry(int cw, int ch) {
     return g;
 }
 
+FrameGeometry centredFrameGeometry(int cw, int ch) {
+    FrameGeometry g = frameGeometry(cw, ch);
+    g.ox = std::max((cw - g.W) / 2, 0);
+    g.oy = std::max((ch - g.H) / 2, 0);
+    return g;
+}
+
 }  // namespace kv

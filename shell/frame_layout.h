@@ -14,4 +14,8 @@ struct FrameGeometry {
 
 FrameGeometry frameGeometry(int cw, int ch);
 
+// Full screen: the frame frameGeometry gives for a cw x ch area, placed in
+// its middle both across and down (the rest of the area shows black).
+FrameGeometry centredFrameGeometry(int cw, int ch);
+
 }  // namespace kv

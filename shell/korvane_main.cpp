@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <iostream>
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
     switch (o.command) {
         case kv::CliOptions::Command::Help: std::cout << kv::cliUsage(); return 0;
         case kv::CliOptions::Command::Version: std::cout << "korvane " << kv::kVersion << '\n'; return 0;
-        case kv::CliOptions::Command::Render: return kv::runRender(o, std::cout, std::cerr);
+        case kv::CliOptions::Command::Render:
+            return kv::runRender(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
         case kv::CliOptions::Command::Bench: return kv::runBench(o, std::cout, std::cerr);
         case kv::CliOptions::Command::Window: break;
     }

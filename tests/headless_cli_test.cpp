@@ -2,10 +2,14 @@
 
 #include <QImage>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "korvane_build.h"
 #include "shell/headless/cli_options.h"
+#include "shell/headless/frame_pattern.h"
+#include "shell/headless/headless_run.h"
 #include "test_support.h"
 
 namespace kv {
@@ -38,7 +42,10 @@ TEST(HeadlessCli, BadArgumentsGetOneLineAndStatusTwo) {
           "--frames 0 --bench a.3ds", "--background solid:red", "--dt -1", "--nonsense",
           "--render a.3ds --bench b.3ds", "--light", "a.3ds b.3ds", "--play",
           "--play --render a.3ds --out x.bmp", "--render a.3ds stray --out x.bmp",
-          "--no-vsync --bench a.3ds"}) {
+          "--no-vsync --bench a.3ds", "--watch", "--watch --render a.3ds --out x.bmp",
+          "--render a.3ds --out-pattern f.png", "--render a.3ds --out-pattern f%d_%d.png",
+          "--render a.3ds --out-pattern f%s.png", "--render a.3ds --out-pattern f%10d.png",
+          "--render a.3ds --out x.bmp --out-pattern f%d.png", "--out-pattern f%d.png a.3ds"}) {
         EXPECT_EQ(run(args), 2) << args;
         EXPECT_FALSE(firstLine("err").empty()) << args;
     }
@@ -58,6 +65,8 @@ TEST(HeadlessCli, WindowArgumentsGoThroughTheSameParser) {
     EXPECT_TRUE(play.play);
     EXPECT_EQ(play.scene, "s.3ds");
     EXPECT_TRUE(play.vsync);
+    EXPECT_FALSE(play.watch);
+    EXPECT_TRUE(parseCli({"--watch", "s.3ds"}).watch);
     EXPECT_FALSE(parseCli({"--no-vsync"}).vsync);
     EXPECT_EQ(parseCli({"-h"}).command, Command::Help);
     EXPECT_EQ(parseCli({"--bench", "s.3ds"}).frames, 200);
@@ -144,6 +153,67 @@ TEST(HeadlessCli, FailedLoadsReportAndExitOne) {
     EXPECT_NE(firstLine("err").find("File not found"), std::string::npos);
     test::writeFile("cli_good.3ds", "0 0 0\r\n");
     EXPECT_EQ(run("--render cli_good.3ds --out no_such_folder/x.bmp"), 1);
+}
+
+TEST(FramePattern, NamesEachFrame) {
+    struct Case { const char* pattern; int frame; const char* name; } cases[] = {
+        {"dir/frame_%04d.png", 7, "dir/frame_0007.png"}, {"%d.bmp", 12, "12.bmp"},
+        {"f%3d.png", 5, "f  5.png"}, {"100%%_%02d.png", 123, "100%_123.png"},
+        {"%%%d%%", 1, "%1%"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FramePattern(c.pattern).name(c.frame), c.name) << c.pattern;
+}
+
+// A scene that turns visibly from frame to frame.
+std::string turningScene() {
+    return "0 0 0\r\n//255 0 0 (1)\r\n-3 -3 -1 3 -3 -1 -3 3 1 3 3 1\r\n"
+           "//0 0 255 (1)\r\n-2 -2 2 2 -2 2 -2 2 2 2 2 2\r\n";
+}
+
+// Every frame of a turntable is byte for byte the picture a separate
+// --render --frames k writes, PNG and BMP alike; the frames do differ.
+TEST(HeadlessCli, TurntableFramesAreSeparateRenders) {
+    test::writeFile("cli_turn.3ds", turningScene());
+    std::filesystem::remove_all("cli_turn");
+    std::filesystem::create_directory("cli_turn");
+    for (const char* ending : {"png", "bmp"}) {
+        ASSERT_EQ(run(std::string("--render cli_turn.3ds --size 160x120 --frames 4 --dt 150 --out-pattern "
+                                  "cli_turn/f_%02d.") + ending), 0) << ending;
+        EXPECT_EQ(firstLine("err"), "") << "progress only on a terminal";
+        for (int k : {1, 2, 4}) {
+            const std::string single = std::string("cli_turn/single_") + std::to_string(k) + "." + ending;
+            ASSERT_EQ(run("--render cli_turn.3ds --size 160x120 --dt 150 --frames " + std::to_string(k) +
+                          " --out " + single), 0);
+            const std::string frame = std::string("cli_turn/f_0") + std::to_string(k) + "." + ending;
+            EXPECT_EQ(test::readFile(frame), test::readFile(single)) << frame;
+        }
+        EXPECT_NE(test::readFile(std::string("cli_turn/f_01.") + ending),
+                  test::readFile(std::string("cli_turn/f_02.") + ending));
+    }
+    EXPECT_EQ(test::readFile("cli_turn/f_01.png").substr(1, 3), "PNG");
+    EXPECT_EQ(test::readFile("cli_turn/f_01.bmp").substr(0, 2), "BM");
+    EXPECT_FALSE(std::filesystem::exists("cli_turn/f_05.png"));
+}
+
+// On a terminal the frames are counted on one line; a frame that cannot be
+// written ends the run with status 1, after the line has ended.
+TEST(HeadlessCli, TurntableProgressAndWriteFailure) {
+    test::writeFile("cli_turn_progress.3ds", turningScene());
+    std::filesystem::remove_all("cli_turn_progress");
+    std::filesystem::create_directory("cli_turn_progress");
+    CliOptions o = parseCli({"--render", "cli_turn_progress.3ds", "--size", "160x120", "--frames", "3",
+                             "--out-pattern", "cli_turn_progress/%d.bmp"});
+    std::ostringstream out, err;
+    ASSERT_EQ(runRender(o, out, err, true), 0);
+    EXPECT_EQ(err.str(), "\rkorvane: frame 1 of 3\rkorvane: frame 2 of 3\rkorvane: frame 3 of 3\n");
+    EXPECT_EQ(out.str(), "korvane: wrote 3 frames, cli_turn_progress/1.bmp to cli_turn_progress/3.bmp (160x120)\n");
+
+    std::filesystem::remove("cli_turn_progress/2.bmp");
+    ASSERT_TRUE(std::filesystem::create_directory("cli_turn_progress/2.bmp"));  // a folder where frame 2 goes
+    std::ostringstream out2, err2;
+    EXPECT_EQ(runRender(o, out2, err2, true), 1);
+    EXPECT_EQ(err2.str(), "\rkorvane: frame 1 of 3\nkorvane: cannot write cli_turn_progress/2.bmp\n");
+    EXPECT_EQ(out2.str(), "");
 }
 
 TEST(HeadlessCli, BenchRunsTheFrameLoop) {

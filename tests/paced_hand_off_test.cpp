@@ -57,7 +57,7 @@ public:
             std::this_thread::sleep_for(1ms);
         }
     }
-    void shown() { handOff_.shown(); }
+    bool shown() { return handOff_.shown(); }
     const std::vector<int32_t>& taken() const { return taken_; }
 
 private:
@@ -148,10 +148,10 @@ TEST_F(PacedHandOffTest, WithdrawnFrameIsDrawnAgainAfterTheHold) {
     th.suspend();
     EXPECT_EQ(s->br, 0);
     EXPECT_EQ(cornerAngle(), before);
-    display.shown();  // too late: the frame was withdrawn
+    EXPECT_FALSE(display.shown()) << "too late: the frame was withdrawn";
     th.resume();
     ASSERT_TRUE(display.takeNext());
-    display.shown();
+    EXPECT_TRUE(display.shown());
     th.suspend();
     EXPECT_EQ(s->br, 1);
     EXPECT_EQ(display.taken(), (std::vector<int32_t>{0, 0}));

@@ -132,6 +132,31 @@ TEST_F(RenderThread, MoveWorldKeepsTheFreezeStateAndMovesTheScene) {
     EXPECT_TRUE(sink.waitFrames(after + 2));
 }
 
+// The mouse's turn: the auto-rotation's arithmetic, bit for bit, on a held
+// thread; a frozen renderer stays frozen, a running one runs on.
+TEST_F(RenderThread, TurnWorldTurnsAsTheAutoRotationAndKeepsTheFreezeState) {
+    auto expected = test::makeState(160);
+    test::oneSquare(*expected);
+    Renderer(*expected).Rotate(0, 0.3, -0.7);
+    RenderControl rc(*s, sink);
+    rc.create();  // frozen
+    TurnWorld(*s, rc.Th(), 0, 0.3, -0.7);
+    EXPECT_TRUE(rc.Th()->suspended());
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_EQ(s->a[1][j].x, expected->a[1][j].x) << j;
+        EXPECT_EQ(s->a[1][j].y, expected->a[1][j].y) << j;
+        EXPECT_EQ(s->a[1][j].z, expected->a[1][j].z) << j;
+    }
+    EXPECT_EQ(s->cz, expected->cz);
+
+    rc.toggleFreeze();  // running
+    ASSERT_TRUE(sink.waitFrames(2));
+    TurnWorld(*s, rc.Th(), 0, 0.1, 0.1);
+    EXPECT_FALSE(rc.Th()->suspended());
+    const long after = sink.frames();
+    EXPECT_TRUE(sink.waitFrames(after + 2));
+}
+
 TEST_F(RenderThread, ReplacingARunningThreadNeverDrawsTwice) {
     RenderControl rc(*s, sink);
     s->ssp = false;

@@ -164,6 +164,15 @@ TEST_F(SceneReader, HeaderNamesDropOneCharacterBeforeTheParenthesis) {
     EXPECT_EQ(s->u, 4);
 }
 
+// The texture files a scene uses, for whoever watches them: picture groups
+// only, as written, also one that is named twice or loads nothing.
+TEST_F(SceneReader, ASceneReadNamesItsTextureFiles) {
+    const std::string name = test::writeFile("named_textures.3ds",
+        "0 0 0\r\ntex.bmp (0)\r\n//1 2 3 (0)\r\n(0)\r\nsub/b.jpg (0)\r\ntex.bmp (0)\r\n");
+    const SceneRead r = readScene(*s, name, host);
+    EXPECT_EQ(r.textureFiles, (std::vector<std::string>{"tex.bmp", "sub/b.jpg", "tex.bmp"}));
+}
+
 TEST_F(SceneReader, CountsReadLikeIntegers) {
     struct Case { std::string header; int32_t polygons; } cases[] = {
         {"//1 1 1 ( 2)", 2}, {"//1 1 1 (2 )", 2}, {"//1 1 1 (2x)", 2},

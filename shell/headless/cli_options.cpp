@@ -6,6 +6,7 @@
 #include "images/image_loader.h"
 #include "images/swapcolor.h"
 #include "shell/headless/cli_values.h"
+#include "shell/headless/frame_pattern.h"
 
 namespace kv {
 
@@ -17,10 +18,10 @@ namespace {
 QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 std::string toBytes(const QString& s) { return s.toLatin1().toStdString(); }
 
-const char* const kValueOptions[] = {"render", "bench", "out",  "size",      "frames",
-                                     "dt",     "quality", "mode", "background"};
-const char* const kSwitches[] = {"help", "h",       "version", "play", "no-vsync",
-                                 "light", "no-pcor", "zbuf",    "fsaa"};
+const char* const kValueOptions[] = {"render", "bench",   "out",  "out-pattern", "size",
+                                     "frames", "dt",      "quality", "mode",     "background"};
+const char* const kSwitches[] = {"help",  "h",       "version", "play", "no-vsync",
+                                 "watch", "light",   "no-pcor", "zbuf", "fsaa"};
 
 void addOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -56,7 +57,12 @@ OptionKind applyOption(const std::string& name, const std::string& value, CliOpt
     else if (name == "bench") { setCommand(o, commandSeen, Command::Bench); o.scene = value; }
     else if (name == "play") o.play = true;
     else if (name == "no-vsync") o.vsync = false;
+    else if (name == "watch") o.watch = true;
     else if (name == "out") o.out = value;
+    else if (name == "out-pattern") {
+        o.outPattern = value;
+        FramePattern{value};  // a bad pattern is a usage error now, not after the scene loaded
+    }
     else if (name == "size") cliSize(value, o);
     else if (name == "frames") { o.frames = cliInt(value, "--frames", 1, 1000000); o.framesGiven = true; }
     else if (name == "dt") o.dt = cliMilliseconds(value);
@@ -67,7 +73,7 @@ OptionKind applyOption(const std::string& name, const std::string& value, CliOpt
     else if (name == "fsaa") o.fsaa = true;
     else if (name == "mode") o.mode = cliInt(value, "--mode", 0, 7);
     else if (name == "background") cliBackground(value, o);
-    if (name == "play" || name == "no-vsync") return OptionKind::Window;
+    if (name == "play" || name == "no-vsync" || name == "watch") return OptionKind::Window;
     if (name == "help" || name == "h" || name == "version") return OptionKind::Command;
     return OptionKind::Headless;
 }
@@ -93,7 +99,9 @@ void checkCombination(const CliOptions& o, const std::string& windowOption, cons
     if (o.command != Command::Window && !windowOption.empty())
         throw UsageError("--" + windowOption + " is for the window, not for --render, --bench, --help or --version");
     if (o.play && o.scene.empty()) throw UsageError("--play wants a scene file");
-    if (o.command == Command::Render && o.out.empty()) throw UsageError("--render wants --out FILE.bmp");
+    if (o.watch && o.scene.empty()) throw UsageError("--watch wants a scene file");
+    if (o.command == Command::Render && o.out.empty() == o.outPattern.empty())
+        throw UsageError("--render wants one of --out FILE.bmp and --out-pattern PATTERN");
 }
 
 // The picture as the background dialog hands it on: loaded, then turned
@@ -113,11 +121,20 @@ void loadBackgroundPicture(const std::string& fn, State& s) {
 
 std::string cliUsage() {
     return "Usage:\n"
-           "  korvane [--play] [--no-vsync] [SCENE.3ds]\n"
+           "  korvane [--play] [--no-vsync] [--watch] [SCENE.3ds]\n"
            "                      the viewer window, with the scene open (--play: drawing\n"
            "                      at once, no SPACE needed; --no-vsync: frames drawn as\n"
-           "                      fast as they can be, not one per display refresh)\n"
+           "                      fast as they can be, not one per display refresh;\n"
+           "                      --watch: the scene is read again whenever it or one of\n"
+           "                      its texture files changes on disk)\n"
            "  korvane --render SCENE.3ds --out FILE.bmp [options]\n"
+           "                      the last frame as a picture (a PNG for a name ending in\n"
+           "                      .png, else a 24-bit BMP)\n"
+           "  korvane --render SCENE.3ds --frames N --out-pattern DIR/frame_%04d.png [options]\n"
+           "                      every frame of the turning scene, one picture each, named\n"
+           "                      by the pattern's number (%d, %4d or %04d; %% is a percent\n"
+           "                      sign): frame k is the picture of --render --frames k.\n"
+           "                      Progress is shown when stderr is a terminal.\n"
            "  korvane --bench SCENE.3ds [options]\n"
            "  korvane --help | --version\n"
            "Options:\n"

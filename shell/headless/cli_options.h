@@ -30,7 +30,9 @@ struct CliOptions {
     std::string scene;  // the scene of --render, --bench or the window
     bool play = false;  // the window draws at once, without waiting for SPACE
     bool vsync = true;  // the window draws one frame per display refresh
+    bool watch = false; // the window reads the scene again when it changes on disk
     std::string out;
+    std::string outPattern;  // --render: every frame, named by a FramePattern
     int width = 640;
     int frames = 1;
     bool framesGiven = false;

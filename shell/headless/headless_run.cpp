@@ -5,12 +5,13 @@
 #include <ostream>
 #include <vector>
 
-#include "images/bmp_writer.h"
+#include "images/picture_writer.h"
 #include "render/clock.h"
 #include "render/render_thread.h"
 #include "scene/scene_reader.h"
 #include "shell/headless/headless_host.h"
 #include "shell/headless/headless_sink.h"
+#include "shell/headless/turntable.h"
 
 namespace kv {
 
@@ -39,7 +40,7 @@ bool prepare(const CliOptions& o, State& s, std::ostream& err) {
 
 }  // namespace
 
-int runRender(const CliOptions& o, std::ostream& out, std::ostream& err) {
+int drawFrames(const CliOptions& o, std::ostream& err, const std::function<bool(int f, const State& s)>& frame) {
     auto s = std::make_unique<State>();
     if (!prepare(o, *s, err)) return 1;
     Renderer r(*s, defaultWorkers());
@@ -47,14 +48,27 @@ int runRender(const CliOptions& o, std::ostream& out, std::ostream& err) {
     std::vector<uint32_t> image(static_cast<size_t>(w) * h);
     for (int f = 1; f <= o.frames; ++f) {
         r.drawFrame(image.data(), w * h);
+        if (!frame(f, *s)) return 1;
         if (f < o.frames) r.autoRotate(o.dt);
     }
-    if (!writeBmp24(o.out, s->q.data(), w, h, s->mv)) {
-        err << "korvane: cannot write " << o.out << '\n';
-        return 1;
-    }
-    out << "korvane: wrote " << o.out << " (" << w << "x" << h << ")\n";
     return 0;
+}
+
+bool writeFrame(const std::string& path, const State& s, std::ostream& err) {
+    if (writeFramePicture(path, s.q.data(), s.mx + 1, s.my + 1, s.mv)) return true;
+    err << "korvane: cannot write " << path << '\n';
+    return false;
+}
+
+int runRender(const CliOptions& o, std::ostream& out, std::ostream& err, bool progress) {
+    if (!o.outPattern.empty()) return runTurntable(o, out, err, progress);
+    const int rc = drawFrames(o, err, [&](int f, const State& s) {
+        if (f < o.frames) return true;
+        if (!writeFrame(o.out, s, err)) return false;
+        out << "korvane: wrote " << o.out << " (" << s.mx + 1 << "x" << s.my + 1 << ")\n";
+        return true;
+    });
+    return rc;
 }
 
 int runBench(const CliOptions& o, std::ostream& out, std::ostream& err) {

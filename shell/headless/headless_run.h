@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 
 #include "shell/headless/cli_options.h"
@@ -6,9 +7,21 @@
 namespace kv {
 
 // Loads the scene and draws o.frames frames, turning the scene by o.dt
-// milliseconds between them, then writes the last frame to o.out.
+// milliseconds between them, then writes the last frame to o.out; with
+// o.outPattern it writes every frame instead (runTurntable), with a
+// progress line on err when `progress` is set.
 // Answers the exit status: 0 done, 1 the scene or the output failed.
-int runRender(const CliOptions& o, std::ostream& out, std::ostream& err);
+int runRender(const CliOptions& o, std::ostream& out, std::ostream& err, bool progress = false);
+
+// The frames of --render: loads the scene, draws o.frames frames with the
+// turn between them, and hands each finished frame (numbered from 1, in the
+// state's frame buffer) to `frame`, which answers false to stop. Answers 1
+// when the scene does not load or `frame` stopped, else 0.
+int drawFrames(const CliOptions& o, std::ostream& err, const std::function<bool(int f, const State& s)>& frame);
+
+// Writes the frame in s's frame buffer to path (writeFramePicture); says on
+// err when it cannot.
+bool writeFrame(const std::string& path, const State& s, std::ostream& err);
 
 // Loads the scene and runs the real frame loop on its render thread, with
 // the real clock, for o.frames frames; prints frames, seconds and frames

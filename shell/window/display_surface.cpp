@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <stdexcept>
+#include <utility>
 
 #include "render/render_thread.h"
 
@@ -59,6 +60,17 @@ void DisplaySurface::takeFrame() {
     if (!handOff_.take([this](const uint32_t* image, int w, int h) { copyFrame(image, w, h); })) return;
     ++framesShown_;
     scheduleRefresh();
+    if (!paced()) frameLetGo();  // unpaced, taking the frame let the thread go
+}
+
+void DisplaySurface::setOverlay(const SurfaceOverlay* overlay) {
+    if (overlay_ == overlay) return;
+    overlay_ = overlay;
+    overlayChanged();
+}
+
+void DisplaySurface::frameLetGo() {
+    if (afterFrame_) std::exchange(afterFrame_, nullptr)();
 }
 
 // The paint at the next refresh tick: ticks fall on whole refresh
@@ -80,8 +92,9 @@ void DisplaySurface::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::black);
     else
         p.drawImage(QPoint(0, 0), shown_);
+    if (overlay_) overlay_->paint(p, size());
     p.end();
-    handOff_.shown();
+    if (handOff_.shown()) frameLetGo();
 }
 
 }  // namespace kv

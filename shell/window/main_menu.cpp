@@ -28,6 +28,7 @@ void buildFile(QMenuBar* bar, MainMenu& mm) {
     mm.Reload1 = item(m, "&Reload", "F5");
     mm.NextScene1 = item(m, "&Next scene", "PgDown");
     mm.PreviousScene1 = item(m, "P&revious scene", "PgUp");
+    mm.ReloadOnChange1 = check(m, "Reload on &Change", "Shift+F5", false);
     mm.Screenshot1 = item(m, "&Screenshot");
     m->addSeparator();
     mm.Exit1 = item(m, "E&xit");
@@ -61,6 +62,10 @@ MainMenu buildMainMenu(QMainWindow* w) {
     QMenu* view = bar->addMenu("&View");
     mm.FieldofView1 = item(view, "&Field of View");
     mm.Statistics1 = item(view, "&Statistics");
+    view->addSeparator();
+    mm.FullScreen1 = check(view, "F&ull Screen", "F11", false);
+    mm.KeyHelp1 = check(view, "&Key Help", "H", false);
+    mm.FrameRate1 = check(view, "Frame &Rate", "F", false);
     buildOptions(bar, mm);
     buildQuality(bar, mm, w);
     QMenu* help = bar->addMenu("&Help");

@@ -16,11 +16,15 @@ struct MainMenu {
     QAction* Reload1 = nullptr;
     QAction* NextScene1 = nullptr;
     QAction* PreviousScene1 = nullptr;
+    QAction* ReloadOnChange1 = nullptr;
     QAction* Screenshot1 = nullptr;
     QAction* Exit1 = nullptr;
     // View
     QAction* FieldofView1 = nullptr;
     QAction* Statistics1 = nullptr;
+    QAction* FullScreen1 = nullptr;
+    QAction* KeyHelp1 = nullptr;
+    QAction* FrameRate1 = nullptr;
     // Options
     QAction* FullscreenAntialiasing1 = nullptr;
     QAction* Background1 = nullptr;

@@ -15,6 +15,9 @@
 #include "shell/frame_layout.h"
 #include "shell/window/display_surface.h"
 #include "shell/window/key_codes.h"
+#include "shell/window/mouse_drag.h"
+#include "shell/window/scene_watch.h"
+#include "shell/window/view_overlays.h"
 #include "shell/window/window_host.h"
 
 namespace kv {
@@ -31,13 +34,14 @@ MainWindow::MainWindow(ViewerSettings settings)
     control_ = std::make_unique<RenderControl>(*s_, *DXDraw1);
     menu_ = buildMainMenu(this);
     connectMenu();
+    connectView();
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     initstuff();
     resize(536, 328 + menuBar()->sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { DXDraw1->setOverlay(nullptr); }
 
 void MainWindow::initstuff() {
     // The lighting profile LaR is built with the state.
@@ -97,7 +101,7 @@ void MainWindow::layoutClient(int cw, int ch) {
         return;
     }
     writ("resize");
-    const FrameGeometry g = kv::frameGeometry(cw, ch);
+    const FrameGeometry g = fullScreen_ ? centredFrameGeometry(cw, ch) : kv::frameGeometry(cw, ch);
     s_->ox = static_cast<uint16_t>(g.ox);
     s_->oy = static_cast<uint16_t>(g.oy);
     DXDraw1->setGeometry(g.ox, g.oy, g.W, g.H);
@@ -127,7 +131,12 @@ void MainWindow::moveWorld(double x, double y, double z) { MoveWorld(*s_, contro
 void MainWindow::key(int code) { proceedkbd(*s_, code, *this, settings_.dayClock); }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && fullScreen_) {
+        setFullScreen(false);
+        return;
+    }
     key(virtualKey(e->key(), e->modifiers(), e->nativeScanCode()));
+    overlays_->refresh();
 }
 
 // The wheel brings the scene nearer or farther, as the cursor keys up and down.

@@ -1,10 +1,14 @@
 #pragma once
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <chrono>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "render/render_control.h"
 #include "render/state.h"
@@ -20,8 +24,11 @@ class BackgroundDialog;
 class DisplaySurface;
 class FovDialog;
 class LoadingWindow;
+class MouseDrag;
+class SceneWatch;
 class ScreenshotWindow;
 class StatisticsWindow;
+class ViewOverlays;
 class WindowHost;
 
 // Form1, the main window "KoRVaNe RenDereR": the display surface, the menu
@@ -66,6 +73,11 @@ public:
     void Statistics1Click();
     void do_scrsave();
 
+    // View: the frame centred on black on the whole screen (Escape leaves
+    // it), and the two overlays over the display surface.
+    void setFullScreen(bool on);
+    ViewOverlays& overlays() { return *overlays_; }
+
     // Scene commands: the Open dialog, a given file (the command line),
     // reading the current file again, the next or previous one in its
     // folder. A dropped file opens as Reload does.
@@ -76,6 +88,11 @@ public:
     void reload();
     void openNeighbour(int step);
     const QString& currentScene() const { return scene_; }
+    // File, Reload on Change (--watch): the scene is read again, as Reload
+    // does, whenever it or one of its texture files has changed on disk.
+    // A read that fails says so once; the same failure again says nothing.
+    void setWatching(bool on);
+    const SceneWatch* watch() const { return watch_.get(); }
 
     State& state() { return *s_; }
     RenderControl& control() { return *control_; }
@@ -88,6 +105,9 @@ protected:
     // Tab moves no focus here: it is a key like any other.
     bool focusNextPrevChild(bool) override { return false; }
     void wheelEvent(QWheelEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -99,13 +119,23 @@ private:
     void key(int code);
     void connectMenu();
     void connectOptions();
+    void connectView();
+    // A drag of (dx, dy) pixels: the left button turns the scene about its
+    // pivot, the others move it in the screen plane.
+    void dragScene(bool turn, int dx, int dy);
+    void whenDragReady(std::function<void()> flush);
+    void sceneChangedOnDisk();
+    void keepTextureNames(const std::vector<std::string>& names);
+    QStringList sceneFiles() const;
     void setOptionValues();
     void readBuildNumber();
     // What follows a successful read: "Press SPACE" and a frozen renderer
     // (File, Open), drawing at once (--play), or the renderer running again
     // if it was running (Reload, Next and Previous scene, a drop).
+    // A failed read is told with `failed` (a warning when none is given).
     enum class AfterLoad { AskForSpace, Play, KeepRunning };
-    bool loadScene(const QString& path, AfterLoad after);
+    using Failed = std::function<void(const QString&)>;
+    bool loadScene(const QString& path, AfterLoad after, const Failed& failed = {});
     void updateSceneCommands();
 
     ViewerSettings settings_;
@@ -116,6 +146,14 @@ private:
     MainMenu menu_;
     Forms forms_;
     QString scene_;
+    QString texturesOf_;       // the scene file the texture names below belong to
+    QStringList textures_;     // its texture files, absolute
+    std::unique_ptr<SceneWatch> watch_;
+    QString watchFailure_;     // the last failed read's message, until a read succeeds
+    std::unique_ptr<ViewOverlays> overlays_;
+    std::unique_ptr<MouseDrag> drag_;
+    bool fullScreen_ = false;
+    QRect windowed_;  // the window's place before full screen
     std::minstd_rand random_;  // screenshot names
     bool opening_ = false;        // a scene is being read
     bool layoutPending_ = false;  // a resize came while it was read

@@ -13,6 +13,7 @@
 #include "scene/scene_reader.h"
 #include "shell/scene_folder.h"
 #include "shell/window/main_window.h"
+#include "shell/window/scene_watch.h"
 #include "shell/window/window_host.h"
 
 namespace kv {
@@ -61,7 +62,8 @@ void MainWindow::openNeighbour(int step) {
 // failed read says why and where, and leaves the scene, its options and
 // the renderer as they were (frozen after File, Open, as a cancel leaves
 // it; running again after Reload and the like if it was running).
-bool MainWindow::loadScene(const QString& path, AfterLoad after) {
+bool MainWindow::loadScene(const QString& path, AfterLoad after, const Failed& failed) {
+    const Failed tellFailure = failed ? failed : Failed([this](const QString& text) { warn(text); });
     const bool wasRunning = !s_->ssp;
     control_->beginOpen();
     const QFileInfo info(path);
@@ -73,11 +75,13 @@ bool MainWindow::loadScene(const QString& path, AfterLoad after) {
     try {
         read.emplace(readScene(*s_, QFile::encodeName(scene_).toStdString(), *host_));
     } catch (const InputError& e) {
-        warn(QString::fromStdString(e.what()) + "\n" + QString::fromStdString(e.where()));
+        tellFailure(QString::fromStdString(e.what()) + "\n" + QString::fromStdString(e.where()));
     } catch (const std::exception& e) {
-        warn(QString("Cannot load ") + scene_ + ": " + e.what());
+        tellFailure(QString("Cannot load ") + scene_ + ": " + e.what());
     }
     if (read) {
+        keepTextureNames(read->textureFiles);
+        watchFailure_.clear();
         control_->chooseOpen(true);
         installScene(*s_, std::move(*read), *host_);
         if (after == AfterLoad::AskForSpace) tell(kPressSpace);
@@ -89,7 +93,17 @@ bool MainWindow::loadScene(const QString& path, AfterLoad after) {
         layoutPending_ = false;
         rwindow();
     }
+    if (watch_) watch_->setFiles(sceneFiles());
     return read.has_value();
+}
+
+// The texture files of the scene read last, as absolute paths: their names
+// are relative to the scene's folder, which is current while it is read.
+void MainWindow::keepTextureNames(const std::vector<std::string>& names) {
+    texturesOf_ = scene_;
+    textures_.clear();
+    for (const std::string& n : names)
+        textures_ << QDir::cleanPath(QDir::current().absoluteFilePath(QFile::decodeName(QByteArray::fromStdString(n))));
 }
 
 void MainWindow::updateSceneCommands() {

@@ -1,10 +1,9 @@
 #include "shell/window/screenshot.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <vector>
 
-#include "images/bmp_writer.h"
+#include "images/picture_writer.h"
 
 namespace kv {
 
@@ -30,20 +29,13 @@ std::vector<uint32_t> framePixels(const QImage& shown, int w, int h, const std::
     return px;
 }
 
-bool savePng(const std::vector<uint32_t>& px, int w, int h, const QString& path) {
-    const QImage img(reinterpret_cast<const uchar*>(px.data()), w, h, w * 4, QImage::Format_RGB32);
-    QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) && img.save(&out, "PNG") && out.commit();
-}
-
 }  // namespace
 
 bool saveScreenshot(const QImage& shown, int w, int h, const QString& path,
                     const std::function<void(int)>& progress) {
     if (w <= 0 || h <= 0 || path.isEmpty()) return false;
     const std::vector<uint32_t> px = framePixels(shown, w, h, progress);
-    if (path.endsWith(".png", Qt::CaseInsensitive)) return savePng(px, w, h, path);
-    return writeBmp24(QFile::encodeName(path).toStdString(), px.data(), w, h, w);
+    return writeFramePicture(QFile::encodeName(path).toStdString(), px.data(), w, h, w);
 }
 
 }  // namespace kv

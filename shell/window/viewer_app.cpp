@@ -61,7 +61,10 @@ int runViewer(int argc, char** argv) {
     form1.show();
     if (!args.scene.empty()) {
         const QString scene = QFile::decodeName(QByteArray::fromStdString(args.scene));
-        QTimer::singleShot(0, &form1, [&form1, scene, play = args.play] { form1.openFile(scene, play); });
+        QTimer::singleShot(0, &form1, [&form1, scene, play = args.play, watch = args.watch] {
+            form1.openFile(scene, play);
+            if (watch) form1.setWatching(true);
+        });
     }
 
     const int rc = app.exec();

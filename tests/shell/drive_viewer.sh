@@ -13,9 +13,22 @@
 #   stats1.png, stats2.png      the statistics window, 1.2 seconds apart
 #   loading.png                 the "Loading Texture" window while huge.3ds
 #                               (a picture texture huge.jpg) is being read
+#   drag1.png, drag2.png        the still picture before and after a drag
+#                               with the left button
+#   frozen_overlay.png          frozen, with the key help and the frame rate
+#                               on, after File, Screenshot saved shot_overlay.bmp
+#   fullscreen.png              the whole screen in full screen (F11)
+#   windowed.png                after Escape left it
 # still_cpu holds the percentage of one core the viewer used over three
 # seconds of a still picture (turning switched off with Z, not frozen).
 # The viewer's exit status goes to WORKDIR/status.
+# Then the viewer runs again with --watch --play on watched.3ds:
+#   watch1.png, watch2.png      before and a second after watched.3ds was
+#                               rewritten from watched_next.3ds
+#   boxes1, boxes2, boxes3      how many message boxes are on the screen a
+#                               while after a broken file was written, after
+#                               it was written broken again, and after the
+#                               box was closed
 set -euo pipefail
 korvane=$1 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,9 +45,14 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
 source "$here/../support/virtual_display.sh"
-start_display drive_viewer 1024x768 "$work"
+start_display drive_viewer 1280x1024 "$work"
 
-fail() { echo "drive_viewer: $*" >&2; tail -n 20 "$work/korvane.out" >&2 || true; exit 5; }
+fail() {  # says why, keeps the screen as it was (failure.png) and ends
+  echo "drive_viewer: $*" >&2
+  tail -n 20 "$work/korvane.out" >&2 || true
+  import -window root "$work/failure.png" 2>/dev/null || true
+  exit 5
+}
 
 window() {  # caption -> id of the visible window with exactly that caption
   timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1 || fail "no window \"$1\""
@@ -72,6 +90,14 @@ t0=$(ticks)
 sleep 3
 t1=$(ticks)
 echo $(( (t1 - t0) * 100 / ($(getconf CLK_TCK) * 3) )) >still_cpu
+
+# The still picture, turned by a drag with the left button.
+import -window "$main" drag1.png
+xdotool mousemove --window "$main" 200 200 mousedown 1
+for x in 220 240 260 280 300; do xdotool mousemove --window "$main" "$x" 210; sleep 0.05; done
+xdotool mouseup 1
+sleep 0.5
+import -window "$main" drag2.png
 press z
 
 press l
@@ -99,6 +125,15 @@ press Down Down Return
 sleep 1
 import -window "$main" gradient.png
 
+# Full screen and back.
+xdotool windowfocus --sync "$main"
+press F11
+sleep 0.7
+import -window root fullscreen.png
+press Escape
+sleep 0.7
+import -window "$main" windowed.png
+
 # Frozen, File, Screenshot into shot.bmp, and the screen beside it.
 xdotool windowfocus --sync "$main"
 press space
@@ -113,6 +148,22 @@ press Return
 for _ in $(seq 50); do [ -s shot.bmp ] && break; sleep 0.1; done
 sleep 0.5
 import -window "$main" frozen.png
+
+# The key help and the frame rate on: the screen shows them, a screenshot
+# saved now does not.
+xdotool windowfocus --sync "$main"
+press h f alt+f s
+form=$(window "Save As")
+xdotool windowfocus --sync "$form"
+sleep 0.5
+press ctrl+a
+xdotool type --delay 20 "$work/shot_overlay.bmp"
+press Return
+for _ in $(seq 50); do [ -s shot_overlay.bmp ] && break; sleep 0.1; done
+sleep 0.5
+import -window "$main" frozen_overlay.png
+xdotool windowfocus --sync "$main"
+press h f
 
 # Running again, View, Statistics: two looks a little more than a second apart.
 xdotool windowfocus --sync "$main"
@@ -147,3 +198,31 @@ kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close"
 status=0
 wait "$viewer" || status=$?
 echo "$status" >status
+
+# Reload on change: a new scene written over the one shown, then a broken
+# one, twice, while the first message is up.
+count_boxes() { { xdotool search --onlyvisible --name '^Korvane$' 2>/dev/null || true; } | wc -l; }
+"$korvane" --watch --play watched.3ds >"$work/korvane_watch.out" 2>&1 &
+viewer=$!
+pids+=($viewer)
+main=$(window "KoRVaNe RenDereR")
+sleep 1
+import -window "$main" watch1.png
+cat watched_next.3ds >watched.3ds
+sleep 1
+import -window "$main" watch2.png
+printf '0 0 0\r\n//0 0 255 (1)\r\n0 0 x\r\n' >watched.3ds
+sleep 1
+count_boxes >boxes1
+printf '0 0 0\r\n//0 0 255 (1)\r\n0 0 x \r\n' >watched.3ds
+sleep 1
+count_boxes >boxes2
+xdotool windowfocus --sync "$(window Korvane)"
+press Return
+sleep 0.7
+count_boxes >boxes3
+xdotool windowfocus --sync "$main"
+press alt+f x
+for _ in $(seq 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$viewer" 2>/dev/null && fail "the watching viewer did not close"
+wait "$viewer" || true

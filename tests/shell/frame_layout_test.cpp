@@ -35,6 +35,28 @@ TEST(FrameLayout, PlacesTheLargest43FrameInTheClientArea) {
     }
 }
 
+// Full screen: the same frame, in the middle of the screen both ways,
+// also where the window's rule puts it at the left edge or a row low.
+TEST(FrameLayout, FullScreenCentresTheSameFrame) {
+    const LayoutCase cases[] = {
+        {1920, 1080, 1024, 768, 448, 156},  // both caps
+        {402, 302, 400, 300, 1, 1},         // the window's rule: top 3, a row past the bottom
+        {1280, 1024, 1024, 768, 128, 128},
+        {1024, 768, 1021, 766, 1, 1},
+        {1366, 768, 1021, 766, 172, 1},
+    };
+    for (const auto& c : cases) {
+        const FrameGeometry g = centredFrameGeometry(c.cw, c.ch);
+        const FrameGeometry w = frameGeometry(c.cw, c.ch);
+        EXPECT_EQ(g.W, w.W) << c.cw << " x " << c.ch;
+        EXPECT_EQ(g.H, w.H) << c.cw << " x " << c.ch;
+        EXPECT_EQ(g.W, c.W) << c.cw << " x " << c.ch;
+        EXPECT_EQ(g.H, c.H) << c.cw << " x " << c.ch;
+        EXPECT_EQ(g.ox, c.ox) << c.cw << " x " << c.ch;
+        EXPECT_EQ(g.oy, c.oy) << c.cw << " x " << c.ch;
+    }
+}
+
 // The scale follows the frame's height from layout to layout, and a frame
 // of a single row never makes it divide by zero.
 TEST(FrameLayout, ScaleFollowsTheFrameHeight) {

@@ -44,13 +44,17 @@ bool containsAt(const QImage& whole, const QImage& part, int x) {
     return false;
 }
 
-// The real program on a virtual X display, driven with the keyboard: it
-// shows the scene from the command line, turns it after SPACE, draws
-// outlines after L, opens a second scene through File, Open, takes the
-// gradient background, saves a screenshot equal to the screen, shows
-// statistics that move on, paints the loading window while a large
-// texture loads, and closes
-// through File, Exit, logging the scale last.
+// The real program on a virtual X display, driven with the keyboard and
+// the mouse: it shows the scene from the command line, turns it after
+// SPACE, turns the still scene with a drag, draws outlines after L, opens
+// a second scene through File, Open, takes the gradient background, shows
+// the frame centred on black in full screen and leaves it with Escape,
+// saves a screenshot equal to the screen, and the same one with the key
+// help and frame rate on the screen, shows statistics that move on,
+// paints the loading window while a large texture loads, and closes
+// through File, Exit, logging the scale last. Run again with --watch, it
+// shows a rewritten scene within a second and a broken one with one
+// message box.
 TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     test::ScratchFolder dir("viewer_xvfb");
     test::writeText(dir.path("first.3ds"), test::squaresScene());
@@ -62,6 +66,8 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
         for (int x = 0; x < huge.width(); ++x) huge.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256));
     ASSERT_TRUE(huge.save(QString::fromStdString(dir.path("huge.jpg")), "JPEG", 95));
     test::writeText(dir.path("huge.3ds"), "0 0 0\r\nhuge.jpg (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
+    test::writeText(dir.path("watched.3ds"), "0 0 0\r\n//255 0 0 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
+    test::writeText(dir.path("watched_next.3ds"), "0 0 0\r\n//0 0 255 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
     const std::string cmd = std::string("bash ") + KV_DRIVE_VIEWER + " " + KV_KORVANE_BIN + " " + dir.path("") +
                             " > " + dir.path("drive.out") + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << test::readText(dir.path("drive.out"));
@@ -72,6 +78,11 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     ASSERT_FALSE(run1.isNull());
     EXPECT_GT(countDrawn(run1), 500) << "the frame is empty";
     EXPECT_NE(run1, run2) << "the scene does not turn";
+
+    const QImage drag1(QString::fromStdString(dir.path("drag1.png")));
+    const QImage drag2(QString::fromStdString(dir.path("drag2.png")));
+    ASSERT_FALSE(drag1.isNull());
+    EXPECT_NE(drag1, drag2) << "the drag did not turn the still scene";
 
     const QImage lines(QString::fromStdString(dir.path("outlines.png")));
     EXPECT_GT(countColour(lines, qRgb(0x00, 0xFA, 0x00)), 100) << "no outlines in gColor";
@@ -84,10 +95,28 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     EXPECT_GT(countColour(gradient, qRgb(0x6E, 0x2F, 0x05)), 400) << "no gradient top row";
     EXPECT_GT(countColour(gradient, qRgb(0x1A, 0x8D, 0x00)), 400) << "no gradient bottom row";
 
+    // Full screen: the largest frame, centred on black; Escape brings the
+    // window back as it was.
+    const QImage full = QImage(QString::fromStdString(dir.path("fullscreen.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(full.size(), QSize(1280, 1024));
+    EXPECT_EQ(full.pixel(128, 128) & 0xFFFFFF, 0x6E2F05u) << "the frame's top left";
+    EXPECT_EQ(full.pixel(1151, 895) & 0xFFFFFF, 0x1A8D00u) << "the frame's bottom right";
+    for (const QPoint black : {QPoint(127, 128), QPoint(128, 127), QPoint(1152, 895), QPoint(1151, 896), QPoint(5, 5)})
+        EXPECT_EQ(full.pixel(black) & 0xFFFFFF, 0u) << black.x() << "," << black.y();
+    const QImage windowed(QString::fromStdString(dir.path("windowed.png")));
+    EXPECT_EQ(windowed.size(), gradient.size());
+
     const QImage shot(QString::fromStdString(dir.path("shot.bmp")));
     const QImage frozen(QString::fromStdString(dir.path("frozen.png")));
     ASSERT_EQ(shot.size(), QSize(435, 326));
     EXPECT_TRUE(containsAt(frozen, shot, 50)) << "the screenshot is not what the screen shows";
+
+    // The overlays are on the screen, not in the screenshot.
+    EXPECT_EQ(test::readText(dir.path("shot_overlay.bmp")), test::readText(dir.path("shot.bmp")));
+    const QImage overlaid(QString::fromStdString(dir.path("frozen_overlay.png")));
+    ASSERT_EQ(overlaid.size(), frozen.size());
+    EXPECT_NE(overlaid, frozen) << "no overlay on the screen";
+    EXPECT_FALSE(containsAt(overlaid, shot, 50));
 
     const QImage stats1(QString::fromStdString(dir.path("stats1.png")));
     const QImage stats2(QString::fromStdString(dir.path("stats2.png")));
@@ -100,6 +129,17 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     ASSERT_FALSE(loading.isNull());
     EXPECT_GT(countColour(loading, qRgb(0xAA, 0xAA, 0xCC)), loading.width() * loading.height() / 3)
         << "the loading window is not painted";
+
+    // Watching: the rewritten scene within a second, one box for a broken
+    // file however often it is written, none after it was closed.
+    const QImage watch1(QString::fromStdString(dir.path("watch1.png")));
+    const QImage watch2(QString::fromStdString(dir.path("watch2.png")));
+    EXPECT_GT(countColour(watch1, qRgb(255, 0, 0)), 1000);
+    EXPECT_GT(countColour(watch2, qRgb(0, 0, 255)), 1000) << "the rewritten scene is not shown";
+    EXPECT_EQ(countColour(watch2, qRgb(255, 0, 0)), 0);
+    EXPECT_EQ(test::readText(dir.path("boxes1")), "1\n");
+    EXPECT_EQ(test::readText(dir.path("boxes2")), "1\n");
+    EXPECT_EQ(test::readText(dir.path("boxes3")), "0\n");
 
 #ifndef KV_SANITIZED
     // One frame per refresh: a still picture of a small scene costs little.

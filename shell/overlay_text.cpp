@@ -1,0 +1,78 @@
+#include "shell/overlay_text.h"
+
+#include <cmath>
+
+#include "render/state.h"
+#include "shell/fixed_text.h"
+
+namespace kv {
+
+namespace {
+
+std::string padded(std::string text, size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string row(const std::string& key, const std::string& does, const std::string& now = "") {
+    std::string line = padded(key, 13) + padded(does, 22) + now;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+std::string onOff(bool on) { return on ? "on" : "off"; }
+
+// A turn's speed, whether it is on, and whether it runs the other way than
+// at start-up (every turn starts with a negative sign factor).
+std::string turnState(double speed, double sign) {
+    return fixedText(speed, 2) + " " + onOff(std::fabs(sign) > 0.5) + (sign > 0 ? " reversed" : "");
+}
+
+std::string outlineMode(int32_t gc) {
+    const bool filled = (gc & 1) != 0, outlines = (gc & 2) != 0, smooth = (gc & 4) != 0;
+    if (!filled && !outlines) return "nothing";
+    const std::string lines = std::string(smooth ? "smooth " : "") + "outlines";
+    if (filled && outlines) return "filled, " + lines;
+    return filled ? "filled" : lines;
+}
+
+std::string quality(double q) {
+    if (q == 1.2) return "low";
+    if (q == 1.8) return "medium";
+    if (q == 3.0) return "high";
+    return fixedText(q, 2);
+}
+
+}  // namespace
+
+std::vector<std::string> keyHelpLines(const State& s) {
+    return {
+        row("Key", "Does", "Now"),
+        row("cursor, +/-", "move the scene", "step " + fixedText(s.kbConst, 2)),
+        row("wheel", "nearer, farther"),
+        row("[ ]", "smaller, larger step"),
+        row("left drag", "turn the scene"),
+        row("right drag", "move the scene"),
+        row("Q/A Z R", "turn about vertical", turnState(s.zc, s.zsign)),
+        row("E/D C Y", "tip", turnState(s.yc, s.ysign)),
+        row("W/S X T", "turn in screen plane", turnState(s.xc, s.xsign)),
+        row("", "(faster/slower, on/off, reverse)"),
+        row("L", "outlines", outlineMode(s.gc)),
+        row("SPACE", "freeze, run", s.ssp ? "frozen" : "running"),
+        row("Ctrl+A", "anti-aliasing", onOff(s.fsaaChecked)),
+        row("Ctrl+L", "lighting", onOff(s.mpLight == 1)),
+        row("Ctrl+P", "persp. correction", onOff(s.pcOn == 1)),
+        row("Ctrl+Z", "Z-buffer", onOff(s.zBufferOn)),
+        row("Quality", "sampling", quality(s.eQuality)),
+        row("F5", "reload (Shift+F5: on change)"),
+        row("F11", "full screen (Esc leaves)"),
+        row("H  F", "this help, frame rate"),
+    };
+}
+
+std::string frameRateText(long frames, double seconds) {
+    if (frames <= 0 || !(seconds > 0)) return "0.0 fps";
+    return fixedText(frames / seconds, 1) + " fps  " + fixedText(seconds * 1000 / frames, 1) + " ms";
+}
+
+}  // namespace kv

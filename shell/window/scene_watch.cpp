@@ -1,0 +1,102 @@
+#include "shell/window/scene_watch.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kv {
+
+namespace {
+
+constexpr int kPollMs = 50;
+
+long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
+
+}  // namespace
+
+SceneWatch::SceneWatch(std::function<void()> changed, std::function<bool()> ready, int settleMs)
+    : changed_(std::move(changed)), ready_(std::move(ready)), settleMs_(settleMs) {
+    poll_.setInterval(kPollMs);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
+    QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, [this] { somethingMoved(); });
+    QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { somethingMoved(); });
+}
+
+SceneWatch::Stamp SceneWatch::stampOf(const QString& path) {
+    struct stat st {};
+    Stamp s;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return s;
+    s.exists = true;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.size = st.st_size;
+    s.mtimeNs = nanoseconds(st.st_mtim);
+    s.ctimeNs = nanoseconds(st.st_ctim);
+    return s;
+}
+
+SceneWatch::Stamps SceneWatch::stampsNow() const {
+    Stamps now;
+    for (const QString& f : files_) now[f] = stampOf(f);
+    return now;
+}
+
+void SceneWatch::setFiles(const QStringList& files) {
+    files_ = files;
+    files_.removeDuplicates();
+    Stamps read;
+    for (const QString& f : files_) {
+        const auto known = read_.find(f);
+        read[f] = known != read_.end() ? known->second : stampOf(f);
+    }
+    read_ = std::move(read);
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    watchAgain();
+}
+
+// Files that exist are watched themselves (a change of their contents),
+// each time afresh: a file renamed over is another file than the one the
+// watch was on. Their folders catch a file that is removed, made or
+// renamed over.
+void SceneWatch::watchAgain() {
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+    QStringList paths;
+    for (const QString& f : files_) {
+        const QFileInfo info(f);
+        if (info.exists()) paths << f;
+        const QString dir = info.absolutePath();
+        if (QFileInfo::exists(dir) && !watcher_.directories().contains(dir) && !paths.contains(dir)) paths << dir;
+    }
+    if (!paths.isEmpty()) watcher_.addPaths(paths);
+}
+
+void SceneWatch::somethingMoved() {
+    if (poll_.isActive()) return;
+    seen_ = stampsNow();
+    still_.start();
+    poll_.start();
+}
+
+// Every kPollMs: a file that moved starts the wait again; once all have
+// stayed put for settleMs they are read if they differ from the last read.
+void SceneWatch::poll() {
+    const Stamps now = stampsNow();
+    if (now != seen_) {
+        seen_ = now;
+        still_.start();
+        return;
+    }
+    if (still_.elapsed() < settleMs_) return;
+    watchAgain();
+    if (now == read_) {
+        poll_.stop();
+        return;
+    }
+    if (!ready_()) return;  // looked at again at the next poll
+    poll_.stop();
+    read_ = now;
+    changed_();
+}
+
+}  // namespace kv

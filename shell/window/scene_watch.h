@@ -1,0 +1,57 @@
+#pragma once
+#include <sys/types.h>
+
+#include <QElapsedTimer>
+#include <QFileSystemWatcher>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+namespace kv {
+
+// Watches a scene file and its texture files, and calls `changed` when one
+// of them has been changed on disk and has then stayed as it is (size,
+// times and file identity) for settleMs, so a file still being written is
+// not read half-way. A file replaced by renaming another over it (as many
+// editors save) or removed and made again is seen through its folder, and
+// watched again. While `ready` answers false (the window is busy with a
+// dialog or a load) the call waits and is retried. A file that changes
+// and changes back before it settles calls nothing.
+class SceneWatch {
+public:
+    SceneWatch(std::function<void()> changed, std::function<bool()> ready, int settleMs = 200);
+
+    // The files to watch (absolute paths). Files already watched keep the
+    // state they were last read in; new ones count as read as they are now.
+    void setFiles(const QStringList& files);
+    const QStringList& files() const { return files_; }
+
+private:
+    struct Stamp {
+        bool exists = false;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = 0;
+        long long mtimeNs = 0, ctimeNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    using Stamps = std::map<QString, Stamp>;
+    static Stamp stampOf(const QString& path);
+    Stamps stampsNow() const;
+    void somethingMoved();
+    void poll();
+    void watchAgain();
+
+    std::function<void()> changed_;
+    std::function<bool()> ready_;
+    const int settleMs_;
+    QStringList files_;
+    Stamps read_;  // as the files were when last read
+    Stamps seen_;  // as they were at the last look
+    QElapsedTimer still_;
+    QTimer poll_;
+    QFileSystemWatcher watcher_;
+};
+
+}  // namespace kv

@@ -1,0 +1,44 @@
+// The main window's File, Reload on Change: the scene and its texture
+// files are watched on disk and read again when they change.
+#include <QAction>
+#include <QApplication>
+
+#include "shell/window/main_window.h"
+#include "shell/window/scene_watch.h"
+
+namespace kv {
+
+void MainWindow::setWatching(bool on) {
+    menu_.ReloadOnChange1->setChecked(on);
+    if (!on) {
+        watch_.reset();
+        return;
+    }
+    if (!watch_) {
+        // Not while a dialog or a message box is open or a scene is read:
+        // the watch waits and asks again.
+        watch_ = std::make_unique<SceneWatch>([this] { sceneChangedOnDisk(); },
+                                              [this] { return !opening_ && !QApplication::activeModalWidget(); });
+    }
+    watch_->setFiles(sceneFiles());
+}
+
+// The scene file, and the texture files of its last read whole.
+QStringList MainWindow::sceneFiles() const {
+    if (scene_.isEmpty()) return {};
+    QStringList files{scene_};
+    if (texturesOf_ == scene_) files << textures_;
+    return files;
+}
+
+// As Reload, but a failure is told only if it is not the one told last:
+// a file saved broken again and again gives one message, not one each.
+void MainWindow::sceneChangedOnDisk() {
+    QString failure;
+    loadScene(scene_, AfterLoad::KeepRunning, [&failure](const QString& text) { failure = text; });
+    if (failure.isEmpty() || failure == watchFailure_) return;
+    watchFailure_ = failure;
+    warn(failure);
+}
+
+}  // namespace kv

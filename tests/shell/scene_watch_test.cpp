@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "shell/window/display_surface.h"
+#include "shell/window/main_window.h"
+#include "shell/window/scene_watch.h"
+#include "viewer_fixture.h"
+
+namespace kv {
+namespace {
+
+void spinFor(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A file written in two parts with a pause shorter than the settling time
+// is read once, whole; a file replaced by renaming another over it is
+// still watched; a change undone before it settles reads nothing; nothing
+// is read while the window is busy.
+TEST(SceneWatchFiles, ReadsAFileOnceItHasSettled) {
+    test::ScratchFolder dir("scene_watch");
+    const std::string file = dir.path("a.3ds");
+    test::writeText(file, "first");
+    std::vector<std::string> reads;
+    bool ready = true;
+    SceneWatch watch([&] { reads.push_back(test::readText(file)); }, [&] { return ready; }, 200);
+    watch.setFiles({QString::fromStdString(file)});
+    spinFor(300);
+    EXPECT_TRUE(reads.empty()) << "nothing changed yet";
+
+    test::writeText(file, "second, part one");
+    spinFor(120);
+    std::ofstream(file, std::ios::app) << " and part two";
+    spinFor(600);
+    EXPECT_EQ(reads, std::vector<std::string>{"second, part one and part two"});
+
+    test::writeText(dir.path("tmp"), "third, by rename");
+    std::filesystem::rename(dir.path("tmp"), file);
+    spinFor(600);
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[1], "third, by rename");
+    test::writeText(dir.path("tmp"), "fourth, by rename again");
+    std::filesystem::rename(dir.path("tmp"), file);
+    spinFor(600);
+    ASSERT_EQ(reads.size(), 3u);
+    EXPECT_EQ(reads[2], "fourth, by rename again");
+
+    ready = false;
+    std::ofstream(file, std::ios::app) << ", fifth";
+    spinFor(600);
+    EXPECT_EQ(reads.size(), 3u) << "read while busy";
+    ready = true;
+    spinFor(300);
+    ASSERT_EQ(reads.size(), 4u);
+    EXPECT_EQ(reads[3], "fourth, by rename again, fifth");
+}
+
+// A texture of a scene: a red BMP of 2 x 2 pixels, or blue.
+void writeTexture(const std::string& path, QRgb colour) {
+    QImage tex(2, 2, QImage::Format_RGB888);
+    tex.fill(colour);
+    ASSERT_TRUE(tex.save(QString::fromStdString(path), "BMP"));
+}
+
+using Watching = Viewer;
+
+// Reload on Change reads the scene again when it or its texture changes;
+// a broken file keeps the scene shown and says so once, however often it
+// is saved broken; the next good file is read again.
+TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
+    MainWindow& w = start();
+    State& s = w.state();
+    writeTexture(dir_->path("tex.bmp"), qRgb(255, 0, 0));
+    const std::string file = scene("w.3ds", "0 0 0\r\ntex.bmp (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
+    ASSERT_TRUE(w.openFile(QString::fromStdString(file), true));
+    w.menu().ReloadOnChange1->trigger();
+    ASSERT_NE(w.watch(), nullptr);
+    EXPECT_EQ(w.watch()->files(), (QStringList{QString::fromStdString(file),
+                                               QString::fromStdString(dir_->path("tex.bmp"))}));
+    EXPECT_EQ(s.b[1][0][0], 0xFF0000u);
+
+    writeTexture(dir_->path("tex.bmp"), qRgb(0, 0, 255));
+    ASSERT_TRUE(spinUntil([&] { return s.b[1][0][0] == 0x0000FFu; })) << "the texture was not read again";
+
+    test::writeText(file, "0 0 0\r\n//0 255 0 (2)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n1 1 1 2 1 1 1 2 1 2 2 1\r\n");
+    ASSERT_TRUE(spinUntil([&] { return s.p == 2; })) << "the scene was not read again";
+    EXPECT_FALSE(s.ssp) << "a running renderer runs on";
+    EXPECT_EQ(w.watch()->files(), QStringList{QString::fromStdString(file)});
+
+    for (int save = 0; save < 3; ++save) {
+        test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
+        spinFor(500);
+    }
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_EQ(warnings_[0], "Invalid numeric input\n" + file + ", line 3");
+    EXPECT_EQ(s.p, 2) << "the scene shown stays";
+
+    test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
+    ASSERT_TRUE(spinUntil([&] { return s.p == 1; }));
+    test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
+    ASSERT_TRUE(spinUntil([&] { return warnings_.size() == 2; })) << "a failure after a good read is told";
+
+    w.menu().ReloadOnChange1->trigger();  // off
+    EXPECT_EQ(w.watch(), nullptr);
+    test::writeText(file, "0 0 0\r\n");
+    spinFor(500);
+    EXPECT_EQ(s.p, 1);
+}
+
+}  // namespace
+}  // namespace kv

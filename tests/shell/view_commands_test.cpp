@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "render/renderer.h"
+#include "render/scene_turn.h"
+#include "render/render_thread.h"
+#include "shell/frame_layout.h"
+#include "shell/window/display_surface.h"
+#include "shell/window/main_window.h"
+#include "shell/window/mouse_drag.h"
+#include "shell/window/view_overlays.h"
+#include "viewer_fixture.h"
+
+namespace kv {
+namespace {
+
+// Motion gathers until the window says it is ready, then goes on in one
+// piece; releasing hands on the rest at once; a late flush of an ended
+// drag and buttons other than the three do nothing.
+TEST(MouseDragMotion, GathersUntilReadyAndFlushesOnRelease) {
+    struct Applied { MouseDrag::Kind kind; int dx, dy; };
+    std::vector<Applied> applied;
+    std::vector<std::function<void()>> asked;
+    MouseDrag drag([&](MouseDrag::Kind k, int dx, int dy) { applied.push_back({k, dx, dy}); },
+                   [&](std::function<void()> flush) { asked.push_back(std::move(flush)); });
+    EXPECT_FALSE(drag.press(Qt::BackButton, {0, 0}));
+    EXPECT_FALSE(drag.move({5, 5}));
+    ASSERT_TRUE(drag.press(Qt::LeftButton, {10, 10}));
+    for (int i = 1; i <= 100; ++i) drag.move({10 + i, 10 - i / 2});  // a fast drag: one request
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(applied.empty());
+    asked[0]();
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].kind, MouseDrag::Kind::Turn);
+    EXPECT_EQ(applied[0].dx, 100);
+    EXPECT_EQ(applied[0].dy, -50);
+    drag.move({111, -40});
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(drag.press(Qt::RightButton, {0, 0}));  // a second button changes nothing
+    EXPECT_TRUE(drag.release(Qt::RightButton));
+    EXPECT_TRUE(drag.release(Qt::LeftButton));  // the rest at once
+    ASSERT_EQ(applied.size(), 2u);
+    EXPECT_EQ(applied[1].dx, 1);
+    EXPECT_EQ(applied[1].dy, 0);
+    EXPECT_EQ(applied[1].kind, MouseDrag::Kind::Turn);
+
+    ASSERT_TRUE(drag.press(Qt::MiddleButton, {0, 0}));
+    drag.move({0, 7});
+    asked[1]();  // the ended drag's request
+    EXPECT_EQ(applied.size(), 2u);
+    asked.back()();
+    ASSERT_EQ(applied.size(), 3u);
+    EXPECT_EQ(applied[2].kind, MouseDrag::Kind::Move);
+    EXPECT_EQ(applied[2].dy, 7);
+}
+
+void mouse(QWidget& w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(at), w.mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
+                  held, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+void drag(QWidget& w, Qt::MouseButton button, QPoint from, QPoint to) {
+    mouse(w, QEvent::MouseButtonPress, button, from);
+    for (int i = 1; i <= 10; ++i) mouse(w, QEvent::MouseMove, button, from + (to - from) * i / 10);
+    mouse(w, QEvent::MouseButtonRelease, button, to);
+}
+
+// Frozen, a left drag turns the scene about the pivot exactly as the
+// auto-rotation's turns by the dragged angles do (half round across the
+// frame), and a right drag moves it so the pivot follows the pointer; the
+// renderer stays frozen.
+TEST_F(Viewer, DragTurnsAndMovesTheSceneWhileFrozen) {
+    MainWindow& w = start();
+    ASSERT_TRUE(w.openFile(QString::fromStdString(scene("a.3ds", test::squaresScene()))));
+    State& s = w.state();
+    SceneTables expected = s;
+    const double perPixel = std::numbers::pi / (s.mx + 1);
+    turnScene(expected, 0, -20 * perPixel, 87 * perPixel);
+    const double x0 = s.a[1][1].x;
+    drag(w, Qt::LeftButton, {200, 200}, {287, 180});
+    ASSERT_TRUE(spinUntil([&] { return s.a[1][1].x != x0; }));
+    QApplication::processEvents();  // a flush asked for finds nothing left
+    for (int i = 1; i <= s.p; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            EXPECT_DOUBLE_EQ(s.a[i][j].x, expected.a[i][j].x) << i << "," << j;
+            EXPECT_DOUBLE_EQ(s.a[i][j].y, expected.a[i][j].y) << i << "," << j;
+            EXPECT_DOUBLE_EQ(s.a[i][j].z, expected.a[i][j].z) << i << "," << j;
+        }
+    EXPECT_TRUE(s.ssp);
+    EXPECT_TRUE(w.control().Th()->suspended());
+
+    const double cx = s.cx, cy = s.cy, cz = s.cz;
+    drag(w, Qt::RightButton, {100, 100}, {140, 70});
+    ASSERT_TRUE(spinUntil([&] { return s.cx != cx; }));
+    EXPECT_DOUBLE_EQ(s.cx, cx + 40 * cz / s.scale);
+    EXPECT_DOUBLE_EQ(s.cy, cy - 30 * cz / s.scale);
+    EXPECT_EQ(s.cz, cz);
+    EXPECT_TRUE(w.control().Th()->suspended());
+}
+
+// Running, a drag changes the picture and the renderer runs on.
+TEST_F(Viewer, DragWhileRunningChangesThePicture) {
+    MainWindow& w = start();
+    ASSERT_TRUE(w.openFile(QString::fromStdString(scene("a.3ds", test::squaresScene())), true));
+    State& s = w.state();
+    s.zsign = s.zsign * 0.000001;  // no turning by itself
+    ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() >= 3; }));
+    const QImage before = w.DXDraw1->frame().copy();
+    drag(w, Qt::LeftButton, {200, 200}, {300, 200});
+    const long shown = w.DXDraw1->framesShown();
+    ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() >= shown + 3; }));
+    EXPECT_NE(w.DXDraw1->frame(), before);
+    EXPECT_FALSE(w.control().Th()->suspended());
+}
+
+// The overlays are drawn over the frame on the surface, never into it:
+// the frame a screenshot saves stays the same, the surface shows more;
+// with both off the surface shows the frame alone again.
+TEST_F(Viewer, OverlaysAreOnTheSurfaceNotInTheFrame) {
+    MainWindow& w = start();
+    State& s = w.state();
+    s.opMethod = 1;
+    s.opSolid = 0x00FF00;
+    w.Button1Click();
+    ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() >= 2; }));
+    w.Button1Click();  // frozen: the frame stays
+    const QImage frame = w.DXDraw1->frame().copy();
+    const auto surface = [&] { return w.DXDraw1->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(surface(), frame);
+
+    w.menu().KeyHelp1->trigger();
+    w.menu().FrameRate1->trigger();
+    EXPECT_TRUE(w.overlays().keyHelpShown());
+    EXPECT_TRUE(w.overlays().frameRateShown());
+    const QImage over = surface();
+    EXPECT_EQ(w.DXDraw1->frame(), frame);
+    ASSERT_EQ(over.size(), frame.size());
+    // Darker than the green frame top right and left of the middle (the
+    // key help below the frame rate: side by side they would not fit),
+    // the frame below.
+    EXPECT_LT(qGreen(over.pixel(8, over.height() / 2)), 0xFF);
+    EXPECT_LT(qGreen(over.pixel(over.width() - 8, 8)), 0xFF);
+    EXPECT_EQ(over.pixel(over.width() - 8, over.height() - 8), frame.pixel(over.width() - 8, over.height() - 8));
+    EXPECT_EQ(w.overlays().frameRateText(), "0.0 fps");
+
+    w.menu().KeyHelp1->trigger();
+    w.menu().FrameRate1->trigger();
+    EXPECT_EQ(surface(), frame);
+}
+
+// The frame rate counts the frames shown over half a second.
+TEST_F(Viewer, FrameRateFollowsTheFramesShown) {
+    MainWindow& w = start();
+    w.menu().FrameRate1->trigger();
+    w.Button1Click();
+    ASSERT_TRUE(spinUntil([&] { return w.overlays().frameRateText() != "0.0 fps"; }));
+    const QString text = w.overlays().frameRateText();
+    EXPECT_TRUE(text.contains(" fps  ") && text.endsWith(" ms")) << text.toStdString();
+    const double fps = text.section(' ', 0, 0).toDouble();
+    const double refresh = 1e9 / w.DXDraw1->refreshNanoseconds();
+    EXPECT_GT(fps, 5);
+    EXPECT_LT(fps, refresh * 1.2 + 1);
+}
+
+// The key help shows the options as they are, after a key or a command.
+TEST_F(Viewer, KeyHelpFollowsTheOptions) {
+    MainWindow& w = start();
+    w.menu().KeyHelp1->trigger();
+    const QImage off = w.DXDraw1->grab().toImage();
+    w.menu().Lighting1->trigger();
+    QApplication::processEvents();
+    const QImage on = w.DXDraw1->grab().toImage();
+    EXPECT_NE(on, off);
+    w.menu().Lighting1->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(w.DXDraw1->grab().toImage(), off);
+}
+
+// Full screen: no menu bar, the frame centred on black, the menu's
+// shortcuts still work; Escape (or F11 again) leaves it.
+TEST_F(Viewer, FullScreenCentresTheFrameAndEscapeLeaves) {
+    MainWindow& w = start();
+    const QRect windowed = w.DXDraw1->geometry();
+    w.menu().FullScreen1->trigger();
+    ASSERT_TRUE(spinUntil([&] { return w.isFullScreen() && w.centralWidget()->size() != QSize(536, 328); }));
+    ASSERT_TRUE(spinUntil([&] { return !w.menuBar()->isVisible(); }));
+    const QSize client = w.centralWidget()->size();
+    const FrameGeometry g = centredFrameGeometry(client.width(), client.height());
+    ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->geometry() == QRect(g.ox, g.oy, g.W, g.H); }))
+        << client.width() << "x" << client.height();
+    EXPECT_EQ(w.state().mx + 1, g.W);
+    EXPECT_EQ(w.centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(w.centralWidget()->autoFillBackground());
+
+    w.activateWindow();
+    ASSERT_TRUE(spinUntil([&] { return QApplication::activeWindow() == &w; }));
+    QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);  // a shortcut without the menu bar
+    EXPECT_EQ(w.state().mpLight, 1);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.menu().FullScreen1->isChecked());
+    ASSERT_TRUE(spinUntil([&] { return !w.isFullScreen() && w.DXDraw1->geometry() == windowed; }));
+    EXPECT_TRUE(w.menuBar()->isVisible());
+    EXPECT_FALSE(w.centralWidget()->autoFillBackground());
+}
+
+}  // namespace
+}  // namespace kv
