@@ -29,17 +29,18 @@ std::string turnState(double speed, double sign) {
 }
 
 std::string outlineMode(int32_t gc) {
-    const bool filled = (gc & 1) != 0, outlines = (gc & 2) != 0, smooth = (gc & 4) != 0;
+    const bool filled = (gc & lineMode::kFill) != 0, outlines = (gc & lineMode::kOutline) != 0,
+               smooth = (gc & lineMode::kSmooth) != 0;
     if (!filled && !outlines) return "nothing";
     const std::string lines = std::string(smooth ? "smooth " : "") + "outlines";
     if (filled && outlines) return "filled, " + lines;
     return filled ? "filled" : lines;
 }
 
-std::string quality(double q) {
-    if (q == 1.2) return "low";
-    if (q == 1.8) return "medium";
-    if (q == 3.0) return "high";
+std::string qualityName(double q) {
+    if (q == quality::kLow) return "low";
+    if (q == quality::kMedium) return "medium";
+    if (q == quality::kHigh) return "high";
     return fixedText(q, 2);
 }
 
@@ -63,7 +64,7 @@ std::vector<std::string> keyHelpLines(const State& s) {
         row("Ctrl+L", "lighting", onOff(s.mpLight == 1)),
         row("Ctrl+P", "persp. correction", onOff(s.pcOn == 1)),
         row("Ctrl+Z", "Z-buffer", onOff(s.zBufferOn)),
-        row("Quality", "sampling", quality(s.eQuality)),
+        row("Quality", "sampling", qualityName(s.eQuality)),
         row("F5", "reload (Shift+F5: on change)"),
         row("F11", "full screen (Esc leaves)"),
         row("H  F", "this help, frame rate"),
