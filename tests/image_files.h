@@ -146,6 +146,14 @@ inline std::string writeJpeg(const std::string& name, int w, int h, const PixelF
     return name;
 }
 
+// A 76-byte run-length coded bitmap (8 bits a pixel) that claims
+// 33,554,432 x 2 pixels: a few white runs on the blue of colour 0, which
+// every pixel the stream skips keeps. Loaded whole it is 256 MB of pixels.
+inline std::string claimedHugeRle() {
+    const std::string stream = {4, 1, 0, 0, 4, 1, 0, 2, 16, 0, 2, 1, 0, 1};
+    return bmpBytes(33554432, 2, 8, {0x204080, 0xFFFFFF}, stream, 1);
+}
+
 inline std::string readBytes(const std::string& name) {
     std::FILE* f = std::fopen(name.c_str(), "rb");
     std::string out;

@@ -5,10 +5,12 @@
 #include <chrono>
 #include <thread>
 
+#include "images/image_loader.h"
 #include "render/clock.h"
 #include "render/move_world.h"
 #include "render/render_control.h"
 #include "test_support.h"
+#include "tests/image_files.h"
 
 namespace kv {
 namespace {
@@ -289,6 +291,30 @@ TEST_F(RenderThread, FramesWithoutAStopRequestAreDrawnWhole) {
     EXPECT_TRUE(plain.drawFrame(e.data(), static_cast<int32_t>(e.size())));
     EXPECT_EQ(e, whole);
     EXPECT_FALSE(image(*s, true).first);
+}
+
+// A stretched background whose picture claims 33,554,432 x 2 pixels: its
+// resample on the render thread holds up neither a hold nor an end (a
+// layout or an open), which stop it part-way. The bound only catches a
+// thread that finishes the resample first.
+TEST_F(RenderThread, HoldAndEndStopAStretchedResample) {
+    TRawImage huge;
+    ASSERT_TRUE(loadBMPJPEG(huge, test::writeFile("rt_claimed_huge.bmp", test::claimedHugeRle()), false,
+                            silentReporter()));
+    layoutFrame(*s, 640);
+    s->opMethod = 3;
+    s->opDType = 2;
+    s->opBakpic.set(huge);
+    Trd th(*s, sink, false);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_LT(secondsFor([&] { th.suspend(); }), 1.0);
+    th.resume();
+    std::this_thread::sleep_for(20ms);
+    EXPECT_LT(secondsFor([&] {
+                  th.terminate();
+                  th.join();
+              }),
+              1.0);
 }
 
 }  // namespace
