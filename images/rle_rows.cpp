@@ -1,5 +1,9 @@
 #include "images/rle_rows.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
 #include <algorithm>
 #include <array>
 
@@ -13,6 +17,14 @@ uint32_t le16(const std::vector<unsigned char>& b, size_t at) { return b[at] | s
 uint32_t le32(const std::vector<unsigned char>& b, size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
 
 constexpr size_t kInfoAt = 14;
+constexpr size_t kPaletteAt = kInfoAt + 40;
+
+// The palette's entries: as many as the header says, all a depth can
+// index when it says none (checkBmp has held them to 256 at most).
+size_t paletteSize(const std::vector<unsigned char>& b) {
+    const uint32_t stated = le32(b, kInfoAt + 32);
+    return stated ? stated : size_t{1} << le16(b, kInfoAt + 14);
+}
 
 // Where the runs of one picture row (0 at the top) begin in the stream,
 // and the column they begin at.
@@ -73,16 +85,25 @@ bool walkStream(const std::vector<unsigned char>& b, RunLayout& l) {
     return true;
 }
 
+// Whether the platform reader takes the headers for those of an indexed
+// picture of w x h pixels: it has checks of its own (the plane count, for
+// one), and a file it refuses must stay refused.
+bool platformTakesHeaders(const std::vector<unsigned char>& b, int32_t w, int32_t h) {
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "BMP");
+    return reader.size() == QSize(w, h) && reader.imageFormat() == QImage::Format_Indexed8;
+}
+
 class RunRows : public PictureRows, public ResampleSource {
 public:
     RunRows(std::vector<unsigned char> bytes, RunLayout layout)
         : PictureRows(layout.w, layout.h), bytes_(std::move(bytes)), l_(std::move(layout)) {
-        const uint32_t colourCount = le32(bytes_, kInfoAt + 32);
-        const size_t count = colourCount ? colourCount : (l_.rle8 ? 256 : 16);
-        const size_t palette = kInfoAt + 40;
         colours_.fill(0);
-        for (size_t i = 0; i < count && i < colours_.size(); ++i)  // blue, green, red, unused
-            colours_[i] = bytes_[palette + 4 * i] << 16 | bytes_[palette + 4 * i + 1] << 8 | bytes_[palette + 4 * i + 2];
+        for (size_t i = 0; i < paletteSize(bytes_); ++i) {  // blue, green, red, unused
+            const unsigned char* c = bytes_.data() + kPaletteAt + 4 * i;
+            colours_[i] = static_cast<uint32_t>(c[0]) << 16 | c[1] << 8 | c[2];
+        }
     }
 
     void row(int32_t j, uint32_t* out) const override { rowPixels(j, out); }
@@ -180,9 +201,14 @@ PictureRowsPtr sparseRunRows(std::vector<unsigned char>& bytes, uint64_t pixelsP
     l.h = static_cast<int32_t>(le32(bytes, kInfoAt + 8));
     l.rle8 = compression == 1;
     l.stream = le32(bytes, 10);
-    if (l.w <= 0 || l.h <= 0 || l.stream >= bytes.size()) return nullptr;
+    // A stream said to start inside the palette is read from the palette's
+    // end by the platform reader: left to it.
+    if (l.w <= 0 || l.h <= 0 || l.stream < kPaletteAt + 4 * paletteSize(bytes) || l.stream >= bytes.size())
+        return nullptr;
     const uint64_t pixels = static_cast<uint64_t>(l.w) * static_cast<uint64_t>(l.h);
-    if (pixels <= pixelsPerByte * (bytes.size() - l.stream) || !walkStream(bytes, l)) return nullptr;
+    if (pixels <= pixelsPerByte * (bytes.size() - l.stream) || !walkStream(bytes, l) ||
+        !platformTakesHeaders(bytes, l.w, l.h))
+        return nullptr;
     return std::make_unique<RunRows>(std::move(bytes), std::move(l));
 }
 

@@ -132,6 +132,8 @@ TEST(RleRows, LeavesAllButPlainSparseStreamsAlone) {
         {"a move past the top row", bmpBytes(4, 2, 8, palette, {0, 2, 0, 2, 0, 1}, 1)},
         {"a run past its row, 4 bits", bmpBytes(4, 2, 4, palette, {5, 0x10, 0, 1}, 2)},
         {"not run-length coded", bmp8(4, 2, palette, [](int, int) { return 1; })},
+        {"two planes", bmpBytes(4, 2, 8, palette, {4, 1, 0, 1}, 1).replace(26, 1, 1, '\2')},
+        {"a stream said to start inside the palette", bmpBytes(4, 2, 8, palette, {4, 1, 0, 1}, 1).replace(10, 1, 1, '\70')},
     };
     for (const auto& c : refused) {
         Bytes bytes = asBytes(c.bytes);
