@@ -60,19 +60,6 @@ std::vector<uint32_t> platformPixels(Bytes bytes, int32_t w, int32_t h) {
     return std::vector<uint32_t>(block.get(), block.get() + static_cast<size_t>(w) * h);
 }
 
-TRawImage asImage(const std::vector<uint32_t>& px, int32_t w, int32_t h) {
-    TRawImage a;
-    a.MX = w;
-    a.MY = h;
-    a.P = std::shared_ptr<uint32_t[]>(new uint32_t[px.size()]);
-    std::copy(px.begin(), px.end(), a.P.get());
-    return a;
-}
-
-std::vector<uint32_t> asVector(const TRawImage& a) {
-    return std::vector<uint32_t>(a.P.get(), a.P.get() + static_cast<size_t>(a.MX) * a.MY);
-}
-
 // Random streams of both depths with palettes shorter than the indices
 // used: the rows made from the runs are those the platform reader gives,
 // and so are each row's box sums, the rows said to be equal, and the
@@ -111,9 +98,9 @@ TEST(RleRows, SameAsThePlatformReader) {
             for (int32_t e = 1; e < equal; ++e)
                 EXPECT_TRUE(std::equal(row.begin(), row.end(), want.begin() + static_cast<ptrdiff_t>(y + e) * w)) << k;
         }
-        const TRawImage whole = asImage(want, w, h);
+        const TRawImage whole = rawImage(w, h, want);
         for (const auto& [wx, wy] : {std::pair{std::max(1, w / 3), 7}, std::pair{w + 5, 2 * h + 1}})
-            EXPECT_EQ(asVector(resampled(src, wx, wy)), asVector(resampled(RawImageSource(whole), wx, wy))) << k;
+            EXPECT_EQ(rawPixels(resampled(src, wx, wy)), rawPixels(resampled(RawImageSource(whole), wx, wy))) << k;
     }
 }
 
