@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "images/image_loader.h"
 #include "images/resample.h"
 #include "images/texture_loader.h"
 #include "render/renderer.h"
@@ -73,5 +74,42 @@ void BM_StretchedBackgroundCached(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_StretchedBackgroundCached)->Unit(benchmark::kMillisecond);
+
+// The 76-byte run-length coded bitmap that claims 33,554,432 x 2 pixels,
+// written once per run.
+const std::string& claimedHugeRle() {
+    static const std::string name = kv::test::writeFile(
+        (std::filesystem::temp_directory_path() / "korvane_bench_claimed_huge.bmp").string(),
+        kv::test::claimedHugeRle());
+    return name;
+}
+
+// A texture slot from it: read from its runs, resampled to 256 x 256.
+void BM_TextureLoadClaimedHugeRle(benchmark::State& st) {
+    auto slot = std::make_unique<kv::texture>();
+    for (auto _ : st) {
+        kv::loadtexture(*slot, claimedHugeRle(), kv::silentReporter());
+        benchmark::DoNotOptimize((*slot)[128][128]);
+    }
+}
+BENCHMARK(BM_TextureLoadClaimedHugeRle)->Unit(benchmark::kMillisecond);
+
+// It as a stretched background at 640 x 480 (loaded whole, as the
+// background dialog does): the resample of its 256 MB of pixels.
+void BM_StretchedBackgroundClaimedHugeRle(benchmark::State& st) {
+    auto s = std::make_unique<kv::State>();
+    kv::layoutFrame(*s, 640);
+    s->opMethod = 3;
+    s->opDType = 2;
+    kv::TRawImage huge;
+    if (!kv::loadBMPJPEG(huge, claimedHugeRle(), false, kv::silentReporter())) st.SkipWithError("no picture");
+    kv::Renderer r(*s);
+    for (auto _ : st) {
+        s->opBakpic.set(huge);
+        r.ProceedBackGround(640 * 480);
+        benchmark::DoNotOptimize(s->q.data());
+    }
+}
+BENCHMARK(BM_StretchedBackgroundClaimedHugeRle)->Unit(benchmark::kMillisecond);
 
 }  // namespace

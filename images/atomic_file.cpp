@@ -1,5 +1,7 @@
 #include "images/atomic_file.h"
 
+#include "images/output_target.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,15 +13,6 @@
 namespace kv {
 
 namespace {
-
-// The target must be missing or something a file may replace: a name that
-// cannot be examined (a link loop, a name too long) or a folder is refused
-// before anything is written. 0 or the errno.
-int checkTarget(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
-    return S_ISDIR(st.st_mode) ? EISDIR : 0;
-}
 
 // The mode the finished file gets: the old file's, or what a newly created
 // file would get under the current umask.
@@ -83,8 +76,9 @@ int writeThroughTemp(const std::string& path, const std::function<void(const Fil
 std::string writeFileAtomically(const std::string& path,
                                 const std::function<void(const FileBlocks&)>& produce) {
     if (path.empty()) return "Cannot write a file without a name.";
-    int err = checkTarget(path);
-    if (err == 0) err = writeThroughTemp(path, produce);
+    const OutputTarget target = outputTarget(path);
+    if (!target.error.empty()) return "Cannot write '" + path + "': " + target.error;
+    const int err = writeThroughTemp(target.path, produce);
     return err == 0 ? std::string() : "Cannot write '" + path + "': " + std::strerror(err);
 }
 

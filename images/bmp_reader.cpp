@@ -9,6 +9,7 @@
 #include "images/bmp_into_block.h"
 #include "images/qimage_rows.h"
 #include "images/regular_file.h"
+#include "images/rle_rows.h"
 
 namespace kv {
 
@@ -42,6 +43,7 @@ Decode readBmp(const std::string& fn, PictureRowsPtr& out, int64_t maxPixels, st
     if (d != Decode::Ok) return d;
     asPlainInfoHeader(bytes);
     liftReaderLimit();
+    if ((out = sparseRunRows(bytes))) return Decode::Ok;
     if ((out = decodeIntoBlock(bytes))) return Decode::Ok;
     QImage img = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
     bytes = {};

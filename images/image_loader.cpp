@@ -4,6 +4,7 @@
 
 #include "images/bmp_reader.h"
 #include "images/jpeg_decoder.h"
+#include "images/resample.h"
 #include "render/rounding.h"
 
 namespace kv {
@@ -48,6 +49,40 @@ Decode decode(PictureType type, const std::string& fn, PictureRowsPtr& pic) {
     }
 }
 
+// A picture being loaded: its type, its decoded rows (none for a name of
+// no known type), and whether decoding failed (the user was told).
+struct Loading {
+    PictureType type = PictureType::None;
+    PictureRowsPtr rows;
+    bool failed = false;
+};
+
+// Logs "Loading : " + fn and decodes; a failure is told to the user.
+Loading decodeLogged(const std::string& fn, LoadReporter& rep) {
+    rep.writ("Loading : " + fn);
+    Loading l;
+    l.type = pictureType(fn);
+    if (l.type == PictureType::None) return l;
+    const Decode d = decode(l.type, fn, l.rows);
+    if (d == Decode::Ok) return l;
+    rep.message(failureText(l.type, fn, d));
+    l.failed = true;
+    l.rows.reset();
+    return l;
+}
+
+// The decoded picture made whole in e; a block that cannot be had is told
+// to the user as a failed load.
+bool transferred(TRawImage& e, const Loading& l, const std::string& fn, bool showprogress, LoadReporter& rep) {
+    try {
+        transfer(e, *l.rows, showprogress, rep);
+        return true;
+    } catch (const std::bad_alloc&) {
+        rep.message(failureText(l.type, fn, Decode::Failed));
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string fileEnding(const std::string& fn) {
@@ -58,26 +93,29 @@ std::string fileEnding(const std::string& fn) {
 }
 
 bool loadBMPJPEG(TRawImage& e, const std::string& fn, bool showprogress, LoadReporter& rep) {
-    rep.writ("Loading : " + fn);
-    const PictureType type = pictureType(fn);
-    if (type == PictureType::None) {
-        rep.writ("Load Successful");
-        return false;
-    }
-    PictureRowsPtr pic;
-    Decode d = decode(type, fn, pic);
-    if (d == Decode::Ok) {
-        try {
-            transfer(e, *pic, showprogress, rep);
-        } catch (const std::bad_alloc&) {
-            d = Decode::Failed;
-        }
-    }
-    if (d != Decode::Ok) {
-        rep.message(failureText(type, fn, d));
-        return false;
-    }
+    const Loading l = decodeLogged(fn, rep);
+    if (l.failed) return false;
+    if (l.rows && !transferred(e, l, fn, showprogress, rep)) return false;
     rep.writ("Load Successful");
+    return l.rows != nullptr;
+}
+
+bool loadBMPJPEGSized(TRawImage& e, const std::string& fn, int32_t wx, int32_t wy, LoadReporter& rep,
+                      const std::function<void()>& beforeResize) {
+    const Loading l = decodeLogged(fn, rep);
+    if (l.failed) return false;
+    const ResampleSource* runs = l.rows ? l.rows->resampleSource() : nullptr;
+    const bool resize = l.rows && (l.rows->W != wx || l.rows->H != wy);
+    TRawImage image;
+    if (l.rows && !(runs && resize) && !transferred(image, l, fn, true, rep)) return false;
+    rep.writ("Load Successful");
+    if (!l.rows) return false;
+    if (resize) {
+        beforeResize();
+        image = runs ? resampled(*runs, wx, wy, rep) : resampled(RawImageSource(image), wx, wy, rep);
+        if (image.empty()) return false;
+    }
+    e = std::move(image);
     return true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "images/load_reporter.h"
@@ -20,5 +22,14 @@ std::string fileEnding(const std::string& fn);
 // progress position to the share of rows done, 0 to 100.
 // Answers true when a picture was loaded into e.
 bool loadBMPJPEG(TRawImage& e, const std::string& fn, bool showprogress, LoadReporter& rep);
+
+// As loadBMPJPEG with progress, for a picture wanted at wx x wy: one of
+// another size is resampled to it as ResizeRI does, after "Load
+// Successful" is logged and beforeResize() is called. A run-length coded
+// bitmap that claims far more pixels than its file holds is resampled
+// straight from its runs, without a full-size block (the same pixels).
+// Answers true when e holds the wx x wy picture.
+bool loadBMPJPEGSized(TRawImage& e, const std::string& fn, int32_t wx, int32_t wy, LoadReporter& rep,
+                      const std::function<void()>& beforeResize);
 
 }  // namespace kv

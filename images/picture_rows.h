@@ -4,6 +4,8 @@
 
 namespace kv {
 
+class ResampleSource;
+
 // The largest picture any loader accepts: 64 megapixels, 256 MB as 32-bit
 // pixels. Loaders check it from the file header, before they allocate or
 // decode anything.
@@ -28,6 +30,10 @@ public:
     // one; empty when it has none. Only row() fills it with the right
     // colours.
     virtual std::shared_ptr<uint32_t[]> ownBlock() { return {}; }
+    // The picture as a resample source that reads it without making its
+    // rows whole, where the decoder has one (run-length coded pictures);
+    // null otherwise.
+    virtual const ResampleSource* resampleSource() const { return nullptr; }
     const int32_t W, H;
 };
 

@@ -1,13 +1,11 @@
 #include "images/picture_writer.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
 #include <algorithm>
 #include <cctype>
 
-#include "images/atomic_file.h"
 #include "images/bmp_writer.h"
+#include "images/save_file.h"
 
 namespace kv {
 
@@ -24,10 +22,7 @@ bool writePng(const std::string& path, const uint32_t* pixels, int w, int h, int
     // The top byte of a frame pixel is not read: the PNG has no alpha.
     const QImage img(reinterpret_cast<const uchar*>(pixels), w, h, static_cast<qsizetype>(stride) * 4,
                      QImage::Format_RGB32);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !img.save(&buffer, "PNG")) return false;
-    return writeFileAtomically(path, bytes.constData(), static_cast<size_t>(bytes.size())).empty();
+    return savePicture(img, "PNG", path).empty();
 }
 
 }  // namespace

@@ -7,9 +7,10 @@ namespace kv {
 // Writes a w x h picture of frame pixels 0x00RRGGBB (row 0 at the top,
 // `stride` pixels from one row to the next): a PNG file for a name ending
 // in ".png" (any case), else a 24-bit BMP (writeBmp24). Either keeps every
-// frame colour, and the same pixels always give the same bytes. The file is
-// written beside its target and renamed into place when complete. Answers
-// false when it cannot be written.
+// frame colour, and the same pixels always give the same bytes. Both are
+// saved by savePicture: complete or not at all, every step checked (a full
+// disk included), regular files only, links written through. Answers false
+// when it cannot be written.
 bool writeFramePicture(const std::string& path, const uint32_t* pixels, int w, int h, int stride);
 
 }  // namespace kv

@@ -1,20 +1,31 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "images/load_reporter.h"
+#include "images/resample_source.h"
 #include "render/types.h"
 
 namespace kv {
 
-// Replaces a by a copy resampled to wx x wy. A source wider than wx is
-// reduced by averaging boxes of source pixels; otherwise each result pixel
-// is interpolated bilinearly between its four nearest source pixels. The
+// The picture a resampled to wx x wy. A source wider than wx is reduced
+// by averaging boxes of source pixels; otherwise each result pixel is
+// interpolated bilinearly between its four nearest source pixels. The
 // width alone picks the method. Each byte lane (bits 16-23, 8-15, 0-7) is
 // worked on its own, so platform colours and frame pixels both work. Every
-// eighth result row sets the progress position to j / wy x 100.
+// eighth result row sets the progress position to j / wy x 100. The work
+// follows the result and the rows the source reads out (a source row is
+// read once, runs of equal rows once together), not the size times the
+// result. Once *stop is raised (stop may be null) the resample ends
+// part-way and answers an empty picture; so does an empty source or a size
+// below 1 x 1 or above the picture size bound.
+TRawImage resampled(const ResampleSource& a, int32_t wx, int32_t wy, LoadReporter& rep = silentReporter(),
+                    const std::atomic<bool>* stop = nullptr);
+
+// Replaces a by its copy resampled as above and answers true; leaves a
+// unchanged and answers false where resampled() gives an empty picture.
 // The old pixel block is dropped here; anyone else sharing it keeps it.
-// An empty source, a size below 1 x 1 or a result above the picture size
-// bound leaves a unchanged.
-void ResizeRI(TRawImage& a, int32_t wx, int32_t wy, LoadReporter& rep = silentReporter());
+bool ResizeRI(TRawImage& a, int32_t wx, int32_t wy, LoadReporter& rep = silentReporter(),
+              const std::atomic<bool>* stop = nullptr);
 
 }  // namespace kv

@@ -5,7 +5,6 @@
 
 #include "images/image_loader.h"
 #include "images/regular_file.h"
-#include "images/resample.h"
 #include "images/swapcolor.h"
 #include "scene/scene_host.h"
 
@@ -91,14 +90,12 @@ void ldBmp0(texture& re, const std::string& fn, LoadReporter& rep) {
     rep.label("Transfering pixels 1:");
     rep.progressMax(100);
     TRawImage image;
-    if (!loadBMPJPEG(image, fn, true, rep)) return;
-    if (image.MX != kTexSize || image.MY != kTexSize) {
+    const auto resizing = [&rep] {
         rep.progressPos(0);
         rep.progressMax(100);
         rep.label("Resizing :");
-        ResizeRI(image, kTexSize, kTexSize, rep);
-        if (image.MX != kTexSize || image.MY != kTexSize) return;
-    }
+    };
+    if (!loadBMPJPEGSized(image, fn, kTexSize, kTexSize, rep, resizing)) return;
     rep.progressPos(0);
     rep.progressMax(255);
     rep.label("Transfering Pixels 2:");

@@ -39,14 +39,15 @@ void drawTiled(State& S, const TRawImage& img, const FrameRows& rows) {
 // frame size when the sizes differ, on the calling thread before the parts
 // start; the copy then replaces opBakpic (unless the UI side chose another
 // picture meanwhile) and is reused until the frame size changes. The UI
-// side's own reference keeps the old block.
+// side's own reference keeps the old block. The resample ends part-way on
+// the stop request, like the sweep; the frame is then abandoned, and the
+// picture stays as it was.
 TRawImage Renderer::pictureForFrame(int32_t placement) {
     TRawImage img = S.opBakpic.get();
     const int32_t w = S.mx + 1, h = S.my + 1;
     if (placement == 2 && !img.empty() && (img.MX != w || img.MY != h)) {
         const TRawImage seen = img;
-        ResizeRI(img, w, h, rep_ ? *rep_ : silentReporter());
-        S.opBakpic.replace(seen, img);
+        if (ResizeRI(img, w, h, rep_ ? *rep_ : silentReporter(), stop_)) S.opBakpic.replace(seen, img);
     }
     return img;
 }

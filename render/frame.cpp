@@ -40,6 +40,8 @@ bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
     const size_t n = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.q.size());
     const size_t zn = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.ZB.size());
     const BackgroundPlan plan = planBackground();
+    // A stop request met while the background picture was resampled.
+    if (stop_ && stop_->load(std::memory_order_relaxed)) return false;
     const bool oneRound = S.p == 0 && !o.fsaa;
     S.rott = true;
     inParts([&](int part) {

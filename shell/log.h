@@ -8,7 +8,8 @@ namespace kv {
 // false when the file cannot be created. writ() appends a line to an
 // existing log and closes the file again, so the line is on disk at once;
 // when the log cannot be opened (deleted meanwhile, say) the line is
-// dropped and no new log is created.
+// dropped and no new log is created. A line a full disk cut short is ended
+// before the next one, so that starts on a line of its own.
 class Log {
 public:
     explicit Log(std::string path) : path_(std::move(path)) {}

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <thread>
 
+#include "images/image_loader.h"
 #include "images/resample.h"
 #include "render/renderer.h"
+#include "tests/image_files.h"
 #include "tests/test_support.h"
 
 namespace kv::test {
@@ -166,6 +168,45 @@ TEST(BackgroundPicture, StretchingWhileTheUiSideChangesPictures) {
     r.ProceedBackGround(320 * 240);
     EXPECT_EQ(s->opBakpic.get().MX, 320);
     EXPECT_GT(rep.reports.load(), 0);
+}
+
+// Raises the stop flag at the first progress report: the resample's first
+// result row.
+struct StopAtFirstReport : LoadReporter {
+    explicit StopAtFirstReport(std::atomic<bool>& s) : stop(s) {}
+    void progressPos(int) override { stop = true; }
+    std::atomic<bool>& stop;
+};
+
+// The stretched resample of a picture that claims 33,554,432 x 2 pixels
+// looks at the stop flag as it goes, like the sweep: a stop raised in it
+// abandons the frame at once and leaves the picture unresampled; without a
+// stop the frame is drawn with the resampled copy.
+TEST(BackgroundPicture, StretchedResampleEndsOnTheStopRequest) {
+    const std::string file = writeFile("bg_claimed_huge.bmp", claimedHugeRle());
+    ASSERT_EQ(readBytes(file).size(), 76u);
+    TRawImage huge;
+    ASSERT_TRUE(loadBMPJPEG(huge, file, false, silentReporter()));
+    ASSERT_EQ(huge.MX, 33554432);
+    const uint32_t ground = huge.P[1000];  // colour 0
+    auto s = makeState(640);
+    s->opMethod = 3;
+    s->opDType = 2;
+    s->opBakpic.set(huge);
+    huge = {};
+    std::atomic<bool> stop{false};
+    StopAtFirstReport rep(stop);
+    Renderer r(*s);
+    r.setStopFlag(&stop);
+    r.setLoadReporter(&rep);
+    std::vector<uint32_t> e(kSz);
+    EXPECT_FALSE(r.drawFrame(e.data(), kSz));
+    EXPECT_EQ(s->opBakpic.get().MX, 33554432);
+    stop = false;
+    r.setLoadReporter(nullptr);
+    EXPECT_TRUE(r.drawFrame(e.data(), kSz));
+    EXPECT_EQ(s->opBakpic.get().MX, 640);
+    EXPECT_EQ(pixel(*s, 320, 240), ground);
 }
 
 }  // namespace

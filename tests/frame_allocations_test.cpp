@@ -1,26 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "render/render_thread.h"
 #include "test_support.h"
-
-// Every allocation of the test program goes through here; while counting
-// is on, each one is counted, whichever thread makes it.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace kv {
 namespace {
@@ -31,9 +13,9 @@ class CountingWindow : public FrameSink {
 public:
     bool present(Trd& t, const uint32_t*, int, int) override {
         ++frames_;
-        if (frames_ == 2) counting = true;
+        if (frames_ == 2) test::countingAllocations = true;
         if (frames_ == 12) {
-            counting = false;
+            test::countingAllocations = false;
             t.terminate();
         }
         return true;
@@ -77,11 +59,11 @@ TEST(FrameLoop, AllocatesNothingFromFrameToFrame) {
         pic.MY = 5;
         pic.P = std::shared_ptr<uint32_t[]>(new uint32_t[35]());
         s->opBakpic.set(pic);
-        allocations = 0;
+        test::allocationsCounted = 0;
         CountingWindow window;
         Trd th(*s, window, false);
         th.join();
-        EXPECT_EQ(allocations.load(), 0) << "case with background " << c.background;
+        EXPECT_EQ(test::allocationsCounted.load(), 0) << "case with background " << c.background;
     }
 }
 

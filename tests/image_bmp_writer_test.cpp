@@ -14,6 +14,7 @@
 #include "images/image_loader.h"
 #include "images/swapcolor.h"
 #include "tests/image_files.h"
+#include "tests/support/full_disk.h"
 
 namespace kv::test {
 namespace {
@@ -69,6 +70,41 @@ TEST(ImageBmpWriter, HeadersSizesAndRowPadding) {
     }
 }
 
+// The file is byte for byte the plain 24-bit encoding: the 14-byte file
+// header, the 40-byte info header (2835 pixels per metre, no palette),
+// then the rows bottom-up in blue, green, red, each padded to 4 bytes.
+TEST(ImageBmpWriter, BytesAreThePlainEncoding) {
+    struct Case {
+        int w, h, stride;
+    };
+    for (const Case& c : {Case{1, 1, 1}, Case{2, 3, 2}, Case{5, 3, 8}, Case{37, 23, 40}, Case{640, 480, 640}}) {
+        const std::vector<uint32_t> px = frame(c.w, c.h, c.stride);
+        ASSERT_TRUE(writeBmp24("bw_bytes.bmp", px.data(), c.w, c.h, c.stride));
+        const std::string want = bmp24(c.w, c.h, [&](int x, int y) { return px[static_cast<size_t>(y) * c.stride + x]; });
+        EXPECT_EQ(readBytes("bw_bytes.bmp"), want) << c.w << "x" << c.h;
+    }
+}
+
+// On a full disk the write fails, though the whole file fits in the
+// writer's buffer and only its flush meets the full device, and the old
+// file stays whole with nothing beside it.
+TEST(ImageBmpWriter, FullDiskKeepsTheOldFile) {
+    std::filesystem::remove_all("bw_full");
+    std::filesystem::create_directory("bw_full");
+    {
+        FullDisk disk("bw_full");
+        writeFile("bw_full/old.bmp", "old picture");
+        disk.fill();
+        const std::vector<uint32_t> px = frame(4, 3, 4);
+        std::string why;
+        EXPECT_FALSE(writeBmp24("bw_full/old.bmp", px.data(), 4, 3, 4, &why));
+        EXPECT_TRUE(why.starts_with("Cannot write 'bw_full/old.bmp': ")) << why;
+        EXPECT_EQ(readBytes("bw_full/old.bmp"), "old picture");
+        EXPECT_EQ(disk.names(), std::vector<std::string>{"old.bmp"});
+    }
+    std::filesystem::remove_all("bw_full");
+}
+
 TEST(ImageBmpWriter, ReadsBackWithEveryColour) {
     const int w = 37, h = 23, stride = 40;
     const std::vector<uint32_t> px = frame(w, h, stride);
@@ -120,6 +156,9 @@ TEST(ImageBmpWriter, TheTargetIsTheOldFileOrTheCompleteNewOne) {
     EXPECT_EQ(readBytes("bw_atomic/shot.bmp").size(), 54u + 2 * 8);
     EXPECT_EQ(readBytes("bw_atomic/elsewhere.bmp"), "keep");
     EXPECT_FALSE(writeBmp24("bw_atomic/folder.bmp", px, 2, 2, 2));
+    std::string why;
+    EXPECT_FALSE(writeBmp24("bw_atomic/shot.bmp.part", px, 2, 2, 2, &why));
+    EXPECT_EQ(why, "Cannot write 'bw_atomic/shot.bmp.part': Not a regular file");
     EXPECT_FALSE(writeBmp24("bw_atomic/loop.bmp", px, 2, 2, 2));
     EXPECT_TRUE(std::filesystem::is_symlink("bw_atomic/loop.bmp"));
     std::vector<std::string> names;

@@ -1,6 +1,7 @@
 #pragma once
 // Picture files made by the image tests themselves: BMP files of chosen
 // depths and headers, and JPEG files encoded with libjpeg.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -146,6 +147,14 @@ inline std::string writeJpeg(const std::string& name, int w, int h, const PixelF
     return name;
 }
 
+// A 76-byte run-length coded bitmap (8 bits a pixel) that claims
+// 33,554,432 x 2 pixels: a few white runs on the blue of colour 0, which
+// every pixel the stream skips keeps. Loaded whole it is 256 MB of pixels.
+inline std::string claimedHugeRle() {
+    const std::string stream = {4, 1, 0, 0, 4, 1, 0, 2, 16, 0, 2, 1, 0, 1};
+    return bmpBytes(33554432, 2, 8, {0x204080, 0xFFFFFF}, stream, 1);
+}
+
 inline std::string readBytes(const std::string& name) {
     std::FILE* f = std::fopen(name.c_str(), "rb");
     std::string out;
@@ -155,6 +164,20 @@ inline std::string readBytes(const std::string& name) {
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
     std::fclose(f);
     return out;
+}
+
+// A w x h picture of the pixels px, and the pixels of a picture.
+inline TRawImage rawImage(int32_t w, int32_t h, const std::vector<uint32_t>& px) {
+    TRawImage a;
+    a.MX = w;
+    a.MY = h;
+    a.P = std::shared_ptr<uint32_t[]>(new uint32_t[px.size()]);
+    std::copy(px.begin(), px.end(), a.P.get());
+    return a;
+}
+
+inline std::vector<uint32_t> rawPixels(const TRawImage& a) {
+    return std::vector<uint32_t>(a.P.get(), a.P.get() + static_cast<size_t>(a.MX) * a.MY);
 }
 
 // Everything loading reports, in order.

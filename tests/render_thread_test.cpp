@@ -2,13 +2,16 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <chrono>
 #include <thread>
 
+#include "images/image_loader.h"
 #include "render/clock.h"
 #include "render/move_world.h"
 #include "render/render_control.h"
 #include "test_support.h"
+#include "tests/image_files.h"
 
 namespace kv {
 namespace {
@@ -253,22 +256,27 @@ double secondsFor(const std::function<void()>& f) {
 // frame is abandoned, never shown, and drawn again from the start after
 // the hold. The bound only catches a thread that finishes its frame first
 // (seconds in an optimised build, far more with sanitizers).
+// Holds the running thread after `running`, calls held(), lets it run as
+// long again and ends it: the hold and the end each return within a second.
+void holdThenEnd(Trd& th, std::chrono::milliseconds running, const std::function<void()>& held) {
+    std::this_thread::sleep_for(running);
+    EXPECT_LT(secondsFor([&] { th.suspend(); }), 1.0);
+    held();
+    th.resume();
+    std::this_thread::sleep_for(running);
+    EXPECT_LT(secondsFor([&] {
+                  th.terminate();
+                  th.join();
+              }),
+              1.0);
+}
+
 TEST_F(RenderThread, HoldAndEndAbandonALongFrame) {
     slowScene(*s);
-    {
-        Trd th(*s, sink, false);
-        std::this_thread::sleep_for(200ms);  // well into the first frame
-        EXPECT_LT(secondsFor([&] { th.suspend(); }), 1.0);
-        EXPECT_EQ(sink.frames(), 0) << "an abandoned frame was shown";
-        th.resume();
-        std::this_thread::sleep_for(100ms);
-        EXPECT_LT(secondsFor([&] {
-                      th.terminate();
-                      th.join();
-                  }),
-                  1.0);
-        EXPECT_EQ(sink.frames(), 0);
-    }
+    Trd th(*s, sink, false);
+    // Well into the first frame.
+    holdThenEnd(th, 200ms, [&] { EXPECT_EQ(sink.frames(), 0) << "an abandoned frame was shown"; });
+    EXPECT_EQ(sink.frames(), 0);
 }
 
 // Without a stop request the same kind of frame is drawn whole: the
@@ -289,6 +297,22 @@ TEST_F(RenderThread, FramesWithoutAStopRequestAreDrawnWhole) {
     EXPECT_TRUE(plain.drawFrame(e.data(), static_cast<int32_t>(e.size())));
     EXPECT_EQ(e, whole);
     EXPECT_FALSE(image(*s, true).first);
+}
+
+// A stretched background whose picture claims 33,554,432 x 2 pixels: its
+// resample on the render thread holds up neither a hold nor an end (a
+// layout or an open), which stop it part-way. The bound only catches a
+// thread that finishes the resample first.
+TEST_F(RenderThread, HoldAndEndStopAStretchedResample) {
+    TRawImage huge;
+    ASSERT_TRUE(loadBMPJPEG(huge, test::writeFile("rt_claimed_huge.bmp", test::claimedHugeRle()), false,
+                            silentReporter()));
+    layoutFrame(*s, 640);
+    s->opMethod = 3;
+    s->opDType = 2;
+    s->opBakpic.set(huge);
+    Trd th(*s, sink, false);
+    holdThenEnd(th, 20ms, [] {});
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "allocation_counter.h"
+#include "images/bmp_into_block.h"
 #include "images/image_loader.h"
 #include "images/resample.h"
 #include "images/swapcolor.h"
@@ -138,6 +142,63 @@ TEST(TextureLoad, OtherSizesAreResampledTo256) {
                                                         "Transfering Pixels 2:"}));
         EXPECT_EQ(rep.maxima, (std::vector<int>{100, 100, 255}));
     }
+}
+
+// A run-length coded bitmap of 1,048,576 x 16 pixels whose odd rows hold
+// runs of 255 pixels in six colours by turns, 255 pixels apart, and whose
+// even rows are skipped: few enough bytes to be read from its runs, and
+// boxes of the texture size that differ.
+std::string sparsePattern() {
+    const int w = 1 << 20;
+    std::string stream;
+    for (int row = 0, k = 0; row < 16; ++row) {
+        for (int x = 0; row % 2 == 1 && x + 511 <= w; x += 510)
+            stream += {static_cast<char>(255), static_cast<char>(k++ % 6), 0, 2, static_cast<char>(255), 0};
+        stream += {0, 0};
+    }
+    return bmpBytes(w, 16, 8, {0x102030, 0xF0E0D0, 0x00FF00, 0x808080, 0x0000FF, 0xFFFF00}, stream + '\0' + '\1', 1);
+}
+
+// The texture the platform reader's whole picture gives, resampled.
+std::unique_ptr<texture> textureOfWhole(const std::string& text) {
+    const PictureRowsPtr whole = decodeIntoBlock(std::vector<unsigned char>(text.begin(), text.end()));
+    if (!whole) return nullptr;
+    TRawImage image;
+    image.MX = whole->W;
+    image.MY = whole->H;
+    image.P = whole->ownBlock();
+    for (int32_t j = 0; j < whole->H; ++j) whole->row(j, image.P.get() + static_cast<size_t>(j) * whole->W);
+    if (!ResizeRI(image, 256, 256)) return nullptr;
+    auto t = std::make_unique<texture>();
+    for (int v = 0; v < 256; ++v)
+        for (int u = 0; u < 256; ++u) (*t)[u][v] = swapcolor(image.P[v * 256 + u]);
+    return t;
+}
+
+// Bitmaps that claim far more pixels than their files hold (the 76-byte
+// one claims 33,554,432 x 2 pixels, 256 MB whole) become textures straight
+// from their runs: no allocation comes near the whole picture, and the
+// texture is the one the whole picture, decoded by the platform reader and
+// resampled, gives. The reporting is as for any picture resampled.
+TEST(TextureLoad, ClaimedHugeRunLengthBitmapCostsWhatTheTextureNeeds) {
+    for (const std::string& text : {claimedHugeRle(), sparsePattern()}) {
+        const std::string file = writeFile("tex_claimed_huge.bmp", text);
+        auto t = filled(0);
+        RecordingReporter rep;
+        largestAllocation = 0;
+        countingAllocations = true;
+        loadtexture(*t, file, rep);
+        countingAllocations = false;
+        EXPECT_LE(largestAllocation.load(), std::max<size_t>(text.size(), 256 * 256 * 4));
+        EXPECT_EQ(rep.labels, (std::vector<std::string>{"Transfering pixels 1:", "Resizing :", "Transfering Pixels 2:"}));
+        EXPECT_EQ(rep.log, (std::vector<std::string>{"Loading : " + file, "Load Successful"}));
+        const auto expected = textureOfWhole(text);
+        ASSERT_TRUE(expected);
+        EXPECT_TRUE(std::equal(t->row(0), t->row(0) + 256 * 256, expected->row(0)));
+    }
+    const auto pattern = textureOfWhole(sparsePattern());
+    const std::set<uint32_t> colours(pattern->row(0), pattern->row(0) + 256 * 256);
+    EXPECT_GT(colours.size(), 20u);  // the pattern's boxes differ
 }
 
 TEST(TextureLoad, BrokenPictureKeepsTheSlot) {

@@ -6,10 +6,12 @@
 #include <QRegularExpression>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "shell/window/display_surface.h"
 #include "shell/window/screenshot.h"
+#include "tests/support/full_disk.h"
 #include "viewer_fixture.h"
 
 namespace kv {
@@ -44,6 +46,88 @@ TEST(ScreenshotFile, SavesTheFrameAtItsSize) {
     // Nothing shown yet: a black picture of the frame's size.
     ASSERT_TRUE(saveScreenshot(QImage(), 4, 3, QString::fromStdString(dir.path("none.bmp")), [](int) {}));
     EXPECT_EQ(QImage(QString::fromStdString(dir.path("none.bmp"))).pixel(3, 2), qRgb(0, 0, 0));
+}
+
+// On a full disk the save fails, whatever step meets the full device (a
+// small picture is all in the writer's buffer until the end), and the old
+// file stays whole with nothing left beside it; with room again it works.
+TEST(ScreenshotFile, FullDiskFailsAndKeepsTheOldFile) {
+    test::ScratchFolder dir("screenshot_full");
+    const QImage frame = solidFrame(64, 48, qRgb(0, 128, 255));
+    for (const char* name : {"old.png", "old.bmp"}) {
+        std::filesystem::create_directory(dir.path("disk"));
+        {
+            test::FullDisk disk(dir.path("disk"));
+            const std::string old = dir.path(std::string("disk/") + name);
+            test::writeText(old, "old picture");
+            disk.fill();
+            EXPECT_FALSE(saveScreenshot(frame, 64, 48, QString::fromStdString(old), [](int) {})) << name;
+            EXPECT_EQ(test::readText(old), "old picture") << name;
+            EXPECT_EQ(disk.names(), std::vector<std::string>{name});
+            disk.empty();
+            ASSERT_TRUE(saveScreenshot(frame, 64, 48, QString::fromStdString(old), [](int) {})) << name;
+            EXPECT_EQ(QImage(QString::fromStdString(old)).pixel(63, 47), qRgb(0, 128, 255)) << name;
+        }
+        std::filesystem::remove_all(dir.path("disk"));
+    }
+}
+
+// Only a regular file, or a link to one, is replaced: a pipe, a device, a
+// link to another process's pipe, a folder or a link loop is refused and
+// stays what it was. A link to a regular file is written through: the file
+// it names gets the picture (keeping its mode), the link stays.
+TEST(ScreenshotFile, OnlyRegularFilesAreReplaced) {
+    test::ScratchFolder dir("screenshot_targets");
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    namespace fs = std::filesystem;
+    const std::string fd = "/proc/self/fd/" + std::to_string(pipeEnds[1]);
+    fs::create_directory(dir.path("folder"));
+    const QImage frame = solidFrame(8, 6, qRgb(9, 8, 7));
+    for (const std::string ending : {".bmp", ".png"}) {
+        const auto at = [&](const std::string& name) { return dir.path(name + ending); };
+        ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0600), 0);
+        fs::create_symlink(fd, at("fd"));
+        fs::create_directory(at("dir"));
+        fs::create_symlink("folder", at("to_folder"));
+        fs::create_symlink("loop" + ending, at("loop"));
+        std::vector<std::pair<std::string, fs::file_type>> refused = {
+            {"pipe", fs::file_type::fifo},        {"fd", fs::file_type::symlink},
+            {"dir", fs::file_type::directory},    {"to_folder", fs::file_type::symlink},
+            {"loop", fs::file_type::symlink}};
+        // A device node of its own (the superuser may make one): a null device.
+        if (::mknod(at("device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+            refused.emplace_back("device", fs::file_type::character);
+        for (const auto& [name, type] : refused) {
+            EXPECT_FALSE(saveScreenshot(frame, 8, 6, QString::fromStdString(at(name)), [](int) {})) << at(name);
+            EXPECT_EQ(fs::symlink_status(at(name)).type(), type) << at(name);
+        }
+        EXPECT_EQ(fs::read_symlink(at("fd")), fd);
+    }
+    EXPECT_TRUE(fs::is_empty(dir.path("folder")));
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+
+    fs::create_directory(dir.path("real"));
+    for (const char* name : {"pic.bmp", "pic.png"}) {
+        const std::string real = dir.path(std::string("real/") + name), link = dir.path(std::string("link_") + name);
+        test::writeText(real, "old picture");
+        ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+        fs::create_symlink(std::string("real/") + name, link);
+        ASSERT_TRUE(saveScreenshot(frame, 8, 6, QString::fromStdString(link), [](int) {})) << name;
+        EXPECT_TRUE(fs::is_symlink(link)) << name;
+        EXPECT_EQ(fs::read_symlink(link), std::string("real/") + name);
+        EXPECT_EQ(QImage(QString::fromStdString(real)).pixel(7, 5), qRgb(9, 8, 7)) << name;
+        struct stat st {};
+        ASSERT_EQ(::stat(real.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u) << name;
+    }
+    // A link to a name not yet there makes the file it names.
+    fs::create_symlink("real/new.png", dir.path("link_new.png"));
+    ASSERT_TRUE(saveScreenshot(frame, 8, 6, QString::fromStdString(dir.path("link_new.png")), [](int) {}));
+    EXPECT_TRUE(fs::is_symlink(dir.path("link_new.png")));
+    EXPECT_EQ(QImage(QString::fromStdString(dir.path("real/new.png"))).pixel(0, 0), qRgb(9, 8, 7));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("real")), fs::directory_iterator()), 3);
 }
 
 TEST(ScreenshotFile, NamesHaveFourRandomDigits) {
@@ -93,6 +177,18 @@ TEST_F(Screenshot, FailureSaysSoAndLeavesFilesAlone) {
     EXPECT_EQ(messages_, std::vector<std::string>{"Screenshot FAILED!"});
     EXPECT_EQ(test::readText(dir_->path("locked/old.bmp")), "old picture");
     EXPECT_FALSE(form4_->isVisible());
+
+    // A full disk: the old picture stays whole.
+    messages_.clear();
+    std::filesystem::create_directory(dir_->path("disk"));
+    test::FullDisk disk(dir_->path("disk"));
+    test::writeText(dir_->path("disk/shot.png"), "old picture");
+    disk.fill();
+    saveChoice_ = QString::fromStdString(dir_->path("disk/shot.png"));
+    w.menu().Screenshot1->trigger();
+    EXPECT_EQ(messages_, std::vector<std::string>{"Screenshot FAILED!"});
+    EXPECT_EQ(test::readText(dir_->path("disk/shot.png")), "old picture");
+    disk.empty();
 
     // A read-only folder (the superuser writes to it all the same).
     if (::geteuid() == 0) return;

@@ -10,6 +10,7 @@
 #include "shell/log.h"
 #include "shell/scene_folder.h"
 #include "shell_test_support.h"
+#include "tests/support/full_disk.h"
 
 namespace kv {
 namespace {
@@ -64,6 +65,34 @@ TEST(Log, StartsAppendsAndNeverRecreates) {
     EXPECT_FALSE(std::filesystem::exists(dir.path("korvane.log")));
     Log nowhere(dir.path("missing/korvane.log"));
     EXPECT_FALSE(nowhere.start());
+}
+
+// A line cut short when the disk fills up (the file size limit stands in
+// for the full disk: the write stops after `room` more bytes) does not
+// swallow the next one: that starts on a line of its own once there is
+// room again.
+TEST(Log, LineCutByAFullDiskIsEndedBeforeTheNextOne) {
+    test::ScratchFolder dir("log_full");
+    const std::string file = dir.path("korvane.log");
+    const struct {
+        rlim_t room;
+        std::string after;
+    } cases[] = {
+        {0, "Korvane log.\r\nnext\r\n"},
+        {4, "Korvane log.\r\nLoad\r\nnext\r\n"},
+        {11, "Korvane log.\r\nLoading : x\r\nnext\r\n"},  // the text, no line end
+        {12, "Korvane log.\r\nLoading : x\r\nnext\r\n"},  // the CR, not the LF
+    };
+    for (const auto& c : cases) {
+        Log log(file);
+        ASSERT_TRUE(log.start());
+        {
+            const test::FileSizeLimit full(std::filesystem::file_size(file) + c.room);
+            log.writ("Loading : x");
+        }
+        log.writ("next");
+        EXPECT_EQ(test::readText(file), c.after) << c.room;
+    }
 }
 
 TEST(FixedText, TwoDecimalsWithAPointWhateverTheLocale) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,48 @@ TEST_F(Cli, UnwritableOutputsAreRefusedWithAMessage) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"folder", "loop.3ds", "p.bmp", "s.raw"}));
     EXPECT_TRUE(std::filesystem::is_symlink(path("loop.3ds")));
+}
+
+// Outputs that exist but are not regular files are refused and stay what
+// they were: a pipe, a device node, a link to the program's own standard
+// output (a pipe here), a link to a device or to a folder. A link to a
+// regular file is written through: the file gets the scene, the link stays
+// as it was; a link to a name not yet there makes that file.
+TEST_F(Cli, OutputsThatAreNotRegularFilesAreRefused) {
+    namespace fs = std::filesystem;
+    const std::string pic = test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int, int) { return 9; });
+    test::writeBytes(path("s.raw"), test::rawSamples({1, 2, 3}));
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    fs::create_symlink("/proc/self/fd/1", path("stdout"));
+    fs::create_symlink("/dev/null", path("null"));
+    fs::create_directory(path("folder"));
+    fs::create_symlink("folder", path("to_folder"));
+    std::vector<std::pair<std::string, fs::file_type>> refused = {
+        {"pipe", fs::file_type::fifo}, {"stdout", fs::file_type::symlink}, {"null", fs::file_type::symlink}};
+    // A null device of its own, where the superuser may make one.
+    if (::mknod(path("device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        refused.emplace_back("device", fs::file_type::character);
+    const std::string blokkar = "timeout 20 " + std::string(KV_BLOKKAR_BIN) + " --input " + pic + " --output ";
+    const std::string sonfell = "timeout 20 " + std::string(KV_SONFELL_BIN) + " --input " + path("s.raw") + " --output ";
+    for (const auto& [name, type] : refused) {
+        check(blokkar.c_str(), {{path(name), 1, "blokkar: Cannot write '" + path(name) + "': Not a regular file"}});
+        check(sonfell.c_str(), {{path(name), 1, "sonfell: Cannot write '" + path(name) + "': Not a regular file"}});
+        EXPECT_EQ(fs::symlink_status(path(name)).type(), type) << name;
+    }
+    check(blokkar.c_str(), {{path("to_folder"), 1, "Cannot write '" + path("to_folder") + "': Is a directory"}});
+    EXPECT_EQ(fs::read_symlink(path("stdout")), "/proc/self/fd/1");
+    EXPECT_TRUE(fs::is_empty(path("folder")));
+
+    fs::create_directory(path("real"));
+    test::writeBytes(path("real/r.3ds"), "old scene");
+    fs::create_symlink("real/r.3ds", path("relief.3ds"));
+    fs::create_symlink("real/s.3ds", path("ribbon.3ds"));
+    check(blokkar.c_str(), {{path("relief.3ds"), 0, "blokkar: wrote " + path("relief.3ds")}});
+    check(sonfell.c_str(), {{path("ribbon.3ds"), 0, "sonfell: wrote " + path("ribbon.3ds")}});
+    for (const char* link : {"relief.3ds", "ribbon.3ds"}) EXPECT_TRUE(fs::is_symlink(path(link))) << link;
+    EXPECT_EQ(test::crlfLines(readFile(path("real/r.3ds"))).size(), 11u);  // pivot, header, 9 polygons
+    EXPECT_EQ(test::crlfLines(readFile(path("real/s.3ds"))).size(), 5u);   // pivot, header, 3 polygons
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("real")), fs::directory_iterator()), 2);
 }
 
 // Inputs that are not regular files (a pipe with no writer, a folder, a

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <functional>
 #include <stdexcept>
 
+#include "tests/support/full_disk.h"
 #include "tool_test_support.h"
 #include "tools/common/atomic_write.h"
 #include "tools/common/cli_args.h"
@@ -89,15 +88,10 @@ TEST_F(AtomicWrite, FailurePartWayKeepsTheOldFile) {
         [&target] { writeFileAtomically(target, linesOf(300000)); },
     };
     for (const auto& write : writes) {
-        struct rlimit old {};
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = old;
-        small.rlim_cur = 4096;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        EXPECT_THROW(write(), ToolError);
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        {
+            const kv::test::FileSizeLimit limit(4096);
+            EXPECT_THROW(write(), ToolError);
+        }
         EXPECT_EQ(readFile(target), "old scene");
         EXPECT_EQ(entries(), std::vector<std::string>{"scene.3ds"});
     }
