@@ -85,7 +85,7 @@ void MainWindow::do_scrsave() {
         if (form4) form4->progress(j);
     });
     if (form4) form4->hide();
-    if (!ok) tell("Screenshot FAILED!");
+    if (!ok) warn("Screenshot FAILED!");
 }
 
 }  // namespace kv

@@ -155,6 +155,7 @@ TEST_F(Screenshot, CommandSavesTheShownFrame) {
     ASSERT_EQ(proposed_.size(), 1u);
     EXPECT_TRUE(proposed_[0].starts_with("korvanE_"));
     EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(warnings_.empty());
     const QImage shot(saveChoice_);
     ASSERT_EQ(shot.size(), QSize(435, 326));
     EXPECT_EQ(shot.pixel(200, 100), qRgb(255, 0, 0));
@@ -174,29 +175,29 @@ TEST_F(Screenshot, FailureSaysSoAndLeavesFilesAlone) {
     // plain file, which no user can write to.
     saveChoice_ = QString::fromStdString(dir_->path("locked/old.bmp/shot.bmp"));
     w.menu().Screenshot1->trigger();
-    EXPECT_EQ(messages_, std::vector<std::string>{"Screenshot FAILED!"});
+    EXPECT_EQ(warnings_, std::vector<std::string>{"Screenshot FAILED!"});
     EXPECT_EQ(test::readText(dir_->path("locked/old.bmp")), "old picture");
     EXPECT_FALSE(form4_->isVisible());
 
     // A full disk: the old picture stays whole.
-    messages_.clear();
+    warnings_.clear();
     std::filesystem::create_directory(dir_->path("disk"));
     test::FullDisk disk(dir_->path("disk"));
     test::writeText(dir_->path("disk/shot.png"), "old picture");
     disk.fill();
     saveChoice_ = QString::fromStdString(dir_->path("disk/shot.png"));
     w.menu().Screenshot1->trigger();
-    EXPECT_EQ(messages_, std::vector<std::string>{"Screenshot FAILED!"});
+    EXPECT_EQ(warnings_, std::vector<std::string>{"Screenshot FAILED!"});
     EXPECT_EQ(test::readText(dir_->path("disk/shot.png")), "old picture");
     disk.empty();
 
     // A read-only folder (the superuser writes to it all the same).
     if (::geteuid() == 0) return;
-    messages_.clear();
+    warnings_.clear();
     ASSERT_EQ(::chmod(dir_->path("locked").c_str(), 0555), 0);
     saveChoice_ = QString::fromStdString(dir_->path("locked/old.bmp"));
     w.menu().Screenshot1->trigger();
-    EXPECT_EQ(messages_, std::vector<std::string>{"Screenshot FAILED!"});
+    EXPECT_EQ(warnings_, std::vector<std::string>{"Screenshot FAILED!"});
     EXPECT_EQ(test::readText(dir_->path("locked/old.bmp")), "old picture");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_->path("locked")),
                             std::filesystem::directory_iterator()), 1);
