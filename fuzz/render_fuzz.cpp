@@ -9,6 +9,7 @@
 #include "fuzz/scene_host_fuzz.h"
 #include "images/bmp_writer.h"
 #include "render/renderer.h"
+#include "render/scene_install.h"
 #include "scene/scene_reader.h"
 #include "shell/headless/cli_options.h"
 

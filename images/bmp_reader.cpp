@@ -8,7 +8,7 @@
 #include "images/bmp_check.h"
 #include "images/bmp_into_block.h"
 #include "images/qimage_rows.h"
-#include "images/regular_file.h"
+#include "files/regular_file.h"
 #include "images/rle_rows.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 #include "images/bmp_reader.h"
 #include "images/jpeg_decoder.h"
 #include "images/resample.h"
-#include "render/rounding.h"
+#include "base/rounding.h"
 
 namespace kv {
 

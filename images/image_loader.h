@@ -4,7 +4,7 @@
 #include <string>
 
 #include "images/load_reporter.h"
-#include "render/types.h"
+#include "base/types.h"
 
 namespace kv {
 

@@ -8,7 +8,7 @@
 
 #include <jpeglib.h>
 
-#include "images/regular_file.h"
+#include "files/regular_file.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "images/picture_rows.h"
-#include "render/rounding.h"
+#include "base/rounding.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 
 #include "images/load_reporter.h"
 #include "images/resample_source.h"
-#include "render/types.h"
+#include "base/types.h"
 
 namespace kv {
 

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "images/output_target.h"
+#include "files/output_target.h"
 
 namespace kv {
 

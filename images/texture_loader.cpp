@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "images/image_loader.h"
-#include "images/regular_file.h"
+#include "files/regular_file.h"
 #include "images/swapcolor.h"
-#include "scene/scene_host.h"
+#include "base/errors.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "render/types.h"
+#include "base/types.h"
 
 namespace kv {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "raster/draw_target.h"
-#include "render/texture.h"
-#include "render/types.h"
+#include "base/texture.h"
+#include "base/types.h"
 
 namespace kv {
 

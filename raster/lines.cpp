@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "raster/fills.h"
-#include "raster/fixed_point.h"
+#include "base/fixed_point.h"
 #include "raster/pixel.h"
-#include "render/rounding.h"
+#include "base/rounding.h"
 
 namespace kv {
 

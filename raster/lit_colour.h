@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "render/rounding.h"
+#include "base/rounding.h"
 
 namespace kv {
 

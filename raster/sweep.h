@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "raster/draw_target.h"
-#include "raster/fixed_point.h"
+#include "base/fixed_point.h"
 #include "raster/sweep_walk.h"
-#include "render/rounding.h"
-#include "render/texture.h"
+#include "base/rounding.h"
+#include "base/texture.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "raster/fixed_point.h"
+#include "base/fixed_point.h"
 
 namespace kv {
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "raster/fixed_point.h"
+#include "base/fixed_point.h"
 #include "raster/fills.h"
 #include "raster/sweep.h"
-#include "render/rounding.h"
+#include "base/rounding.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "render/renderer.h"
-#include "render/rounding.h"
+#include "base/rounding.h"
 
 namespace kv {
 

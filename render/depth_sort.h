@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "render/frame_parts.h"
-#include "render/types.h"
+#include "base/types.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/types.h"
+#include "base/types.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "render/renderer.h"
-#include "render/rounding.h"
+#include "base/rounding.h"
 #include "render/scene_turn.h"
 
 namespace kv {

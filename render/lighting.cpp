@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "render/renderer.h"
-#include "render/rounding.h"
+#include "base/rounding.h"
 
 namespace kv {
 

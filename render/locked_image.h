@@ -1,7 +1,7 @@
 #pragma once
 #include <mutex>
 
-#include "render/types.h"
+#include "base/types.h"
 
 namespace kv {
 

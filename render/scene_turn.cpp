@@ -1,6 +1,6 @@
 #include "render/scene_turn.h"
 
-#include "render/types.h"
+#include "base/types.h"
 
 namespace kv {
 

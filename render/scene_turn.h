@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "render/scene_tables.h"
+#include "scene/scene_tables.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include "render/motion_state.h"
 #include "render/render_options.h"
 #include "render/run_state.h"
-#include "render/scene_tables.h"
+#include "scene/scene_tables.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "images/regular_file.h"
-#include "scene/scene_numbers.h"
+#include "files/regular_file.h"
+#include "files/scene_numbers.h"
 #include "scene/scene_text.h"
 
 namespace kv {
@@ -209,20 +209,6 @@ SceneRead readScene(const SceneTables& current, const std::string& name, SceneHo
     pushAway(r.tables);
     setKeyboardLimits(r);
     return r;
-}
-
-void installScene(State& s, SceneRead&& scene, SceneHost& host) {
-    for (const auto& [option, on] : scene.options)
-        if (host.checked(option) != on) host.click(option);
-    static_cast<SceneTables&>(s) = std::move(scene.tables);
-    s.rott = false;
-    s.zlimit = scene.zlimit;
-    s.kbConst = scene.kbConst;
-}
-
-void Open3ds(State& s, const std::string& name, SceneHost& host) {
-    installScene(s, readScene(s, name, host), host);
-    host.message(kPressSpace);
 }
 
 }  // namespace kv

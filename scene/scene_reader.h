@@ -3,8 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/scene_tables.h"
-#include "render/state.h"
+#include "scene/scene_tables.h"
 #include "scene/scene_host.h"
 
 namespace kv {
@@ -43,14 +42,5 @@ struct SceneRead {
 // with the text for the user and where reading stopped; a bad colour
 // definition is also written to the log first.
 SceneRead readScene(const SceneTables& current, const std::string& name, SceneHost& host);
-
-// Puts a scene read in place: its option lines run the host's menu
-// commands in order, its tables replace the state's, and the keyboard
-// limits are set. Must run while no render thread draws.
-void installScene(State& s, SceneRead&& scene, SceneHost& host);
-
-// The scene command's whole read: readScene, installScene, then "Press
-// SPACE" to the user. A failure leaves the state as it was.
-void Open3ds(State& s, const std::string& name, SceneHost& host);
 
 }  // namespace kv

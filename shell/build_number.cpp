@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "scene/scene_numbers.h"
+#include "files/scene_numbers.h"
 
 namespace kv {
 

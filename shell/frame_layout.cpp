@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "render/rounding.h"
-#include "render/types.h"
+#include "base/rounding.h"
+#include "base/types.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "render/rounding.h"
+#include "base/rounding.h"
 #include "shell/fixed_text.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "images/resample.h"
-#include "render/rounding.h"
+#include "base/rounding.h"
 #include "tests/image_files.h"
 
 namespace kv::test {

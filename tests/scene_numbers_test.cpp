@@ -3,7 +3,7 @@
 #include <clocale>
 #include <cmath>
 
-#include "scene/scene_numbers.h"
+#include "files/scene_numbers.h"
 
 namespace kv {
 namespace {

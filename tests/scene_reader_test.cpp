@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "render/scene_install.h"
 #include "scene/scene_reader.h"
 #include "test_support.h"
 

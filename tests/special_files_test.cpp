@@ -11,6 +11,7 @@
 
 #include "images/image_loader.h"
 #include "images/texture_loader.h"
+#include "render/scene_install.h"
 #include "scene/scene_reader.h"
 #include "test_support.h"
 

@@ -9,6 +9,7 @@
 #include "images/swapcolor.h"
 #include "images/texture_loader.h"
 #include "scene/scene_host.h"
+#include "render/scene_install.h"
 #include "scene/scene_reader.h"
 #include "shell/headless/headless_host.h"
 #include "tests/image_files.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "render/texture.h"
+#include "base/texture.h"
 
 namespace kv {
 namespace {

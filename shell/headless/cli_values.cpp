@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "render/rounding.h"
+#include "base/rounding.h"
 #include "render/state.h"
 
 namespace kv {

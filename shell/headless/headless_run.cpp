@@ -8,6 +8,7 @@
 #include "images/picture_writer.h"
 #include "render/clock.h"
 #include "render/render_thread.h"
+#include "render/scene_install.h"
 #include "scene/scene_reader.h"
 #include "shell/headless/headless_host.h"
 #include "shell/headless/headless_sink.h"

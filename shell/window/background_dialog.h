@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "render/types.h"
+#include "base/types.h"
 
 class QComboBox;
 class QPushButton;

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "render/rounding.h"
+#include "base/rounding.h"
 #include "render/state.h"
 #include "shell/window/dialog_style.h"
 

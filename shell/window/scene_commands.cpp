@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "render/render_thread.h"
+#include "render/scene_install.h"
 #include "scene/scene_reader.h"
 #include "shell/scene_folder.h"
 #include "shell/window/main_window.h"

@@ -1,6 +1,6 @@
 #include "tools/common/atomic_write.h"
 
-#include "images/atomic_file.h"
+#include "files/atomic_file.h"
 #include "tools/common/tool_error.h"
 
 namespace gen {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "scene/scene_numbers.h"
+#include "files/scene_numbers.h"
 #include "tools/common/tool_error.h"
 
 namespace gen {

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "tools/common/cli_args.h"
-#include "scene/scene_numbers.h"
+#include "files/scene_numbers.h"
 #include "tools/common/tool_error.h"
 #include "tools/sound/sample_window.h"
 #include "tools/sound/sound_generate.h"

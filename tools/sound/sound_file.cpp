@@ -1,6 +1,6 @@
 #include "tools/sound/sound_file.h"
 
-#include "images/regular_file.h"
+#include "files/regular_file.h"
 #include "tools/common/tool_error.h"
 #include "tools/sound/coded_sound.h"
 #include "tools/sound/raw_sound.h"

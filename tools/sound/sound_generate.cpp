@@ -1,7 +1,7 @@
 #include "tools/sound/sound_generate.h"
 
 #include "tools/common/atomic_write.h"
-#include "scene/scene_numbers.h"
+#include "files/scene_numbers.h"
 #include "tools/common/tool_error.h"
 #include "tools/sound/ribbon.h"
 #include "tools/sound/sound_file.h"

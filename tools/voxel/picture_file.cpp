@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "images/regular_file.h"
+#include "files/regular_file.h"
 #include "tools/voxel/bitmap_file.h"
 #include "tools/voxel/qt_picture_file.h"
 

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "tools/common/cli_args.h"
-#include "scene/scene_numbers.h"
+#include "files/scene_numbers.h"
 #include "tools/voxel/colour_draw.h"
 #include "tools/voxel/picture_file.h"
 #include "tools/voxel/voxel_generate.h"

@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "tools/common/form_rows.h"
-#include "scene/scene_numbers.h"
+#include "files/scene_numbers.h"
 #include "tools/voxel/colour_draw.h"
 #include "tools/voxel/generate_icon.h"
 #include "tools/voxel/voxel_generate.h"

@@ -1,6 +1,6 @@
-#include "images/atomic_file.h"
+#include "files/atomic_file.h"
 
-#include "images/output_target.h"
+#include "files/output_target.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

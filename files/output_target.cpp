@@ -1,4 +1,4 @@
-#include "images/output_target.h"
+#include "files/output_target.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "render/texture.h"
+#include "base/texture.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "scene/scene_numbers.h"
+#include "files/scene_numbers.h"
 
 #include <charconv>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "render/scene_tables.h"
+#include "scene/scene_tables.h"
 
 namespace kv {
 
