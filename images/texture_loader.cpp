@@ -14,12 +14,12 @@ namespace {
 
 // The "Loading Texture" window, shown for one load and hidden again
 // however the load ends.
-class LoadingWindow {
+class LoadingShown {
 public:
-    explicit LoadingWindow(LoadReporter& rep) : rep_(rep) { rep_.showLoading(); }
-    ~LoadingWindow() { rep_.hideLoading(); }
-    LoadingWindow(const LoadingWindow&) = delete;
-    LoadingWindow& operator=(const LoadingWindow&) = delete;
+    explicit LoadingShown(LoadReporter& rep) : rep_(rep) { rep_.showLoading(); }
+    ~LoadingShown() { rep_.hideLoading(); }
+    LoadingShown(const LoadingShown&) = delete;
+    LoadingShown& operator=(const LoadingShown&) = delete;
 
 private:
     LoadReporter& rep_;
@@ -64,7 +64,7 @@ void loadtexture(texture& re, const std::string& fn, LoadReporter& rep) {
 }
 
 void load(texture& a, const std::string& s, LoadReporter& rep) {
-    LoadingWindow window(rep);
+    LoadingShown window(rep);
     rep.label("Loading: " + s);
     rep.progressMax(255);
     rep.progressPos(0);
@@ -86,7 +86,7 @@ void load(texture& a, const std::string& s, LoadReporter& rep) {
 }
 
 void ldBmp0(texture& re, const std::string& fn, LoadReporter& rep) {
-    LoadingWindow window(rep);
+    LoadingShown window(rep);
     rep.label("Transfering pixels 1:");
     rep.progressMax(100);
     TRawImage image;

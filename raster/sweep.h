@@ -78,8 +78,8 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
     // Samples lie between the corners, so a polygon whose corners all lie
     // beyond one edge of the frame cannot reach it. Any other polygon is
     // swept: one that spans the frame with every corner outside it covers it.
-    const auto all = [](int32_t a, int32_t b, int32_t c, int32_t d, auto beyond) {
-        return beyond(a) && beyond(b) && beyond(c) && beyond(d);
+    const auto all = [](int32_t p, int32_t q, int32_t r, int32_t t, auto beyond) {
+        return beyond(p) && beyond(q) && beyond(r) && beyond(t);
     };
     const auto below0 = [](int32_t v) { return v < 0; };
     if (all(c.x1, c.x2, c.x3, c.x4, below0) || all(c.y1, c.y2, c.y3, c.y4, below0) ||

@@ -24,7 +24,7 @@ double cpu_rdtsc() {
     return static_cast<double>(high) * 4294967296.0 + static_cast<double>(low);
 }
 
-double timeOfDay() {
+double monotonicDays() {
     using namespace std::chrono;
     const double secs =
         duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -33,10 +33,10 @@ double timeOfDay() {
 
 double measureCpuHz() {
     const double t0 = cpu_rdtsc();
-    const double d0 = timeOfDay();
-    while (timeOfDay() - d0 < 0.000003858024691358025) {
+    const double d0 = monotonicDays();
+    while (monotonicDays() - d0 < 0.000003858024691358025) {
     }
-    const double secs = (timeOfDay() - d0) * 60 * 60 * 24;
+    const double secs = (monotonicDays() - d0) * 60 * 60 * 24;
     return (cpu_rdtsc() - t0) / secs;
 }
 

@@ -6,11 +6,13 @@ namespace kv {
 // 2^32 plus low word (unsigned). Elsewhere, a monotonic nanosecond count.
 double cpu_rdtsc();
 
-// Time as a fraction of a day, from a monotonic clock (no daily wrap).
-double timeOfDay();
+// Days (and fractions of a day) on a monotonic clock since an arbitrary
+// start: not the time of day, and it never wraps at midnight. Frame and
+// statistics times are differences of two readings.
+double monotonicDays();
 
 // Counter ticks per second, measured over a third of a second of the
-// time-of-day clock.
+// monotonic clock.
 double measureCpuHz();
 
 }  // namespace kv

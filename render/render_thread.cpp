@@ -97,7 +97,7 @@ void Trd::execute() {
     D_.assign(static_cast<size_t>(sz), 0);
     S.br = 0;
     r_.clrzbuff(sz);
-    S.itim = timeOfDay();
+    S.itim = monotonicDays();
     double clk0 = gtl();
     for (;;) {
         // A frame abandoned on a hold or end request, or withdrawn from

@@ -42,8 +42,10 @@ public:
     // A flag that, once raised, makes the frame in progress end early
     // (between polygons, and every few thousand samples inside a fill).
     void setStopFlag(const std::atomic<bool>* stop) { stop_ = stop; }
-    // Where the stretched background's resample reports its progress
-    // (nowhere by default); the reporter must be safe on this thread.
+    // A watcher of the stretched background's resample (none by default):
+    // its progress steps arrive on the drawing thread. The window sets
+    // none, since its loading window belongs to the UI thread; tests use
+    // it to see the resample run and to raise the stop flag part-way.
     void setLoadReporter(LoadReporter* rep) { rep_ = rep; }
     // The auto-rotation for a frame that took dt milliseconds.
     void autoRotate(double dt);

@@ -16,7 +16,7 @@ namespace kv {
 ViewerSettings defaultSettings() {
     ViewerSettings s;
     s.calibrate = measureCpuHz;
-    s.dayClock = timeOfDay;
+    s.dayClock = monotonicDays;
     s.tell = [](const QString& text) {
         QMessageBox::information(QApplication::activeWindow(), "Korvane", text);
     };

@@ -83,8 +83,8 @@ TEST(PictureFit, LargestGridWithinTheLimitKeepingTheAspect) {
 
 // Rows of greys as a picture.
 struct GreyRows : kv::PictureRows {
-    GreyRows(int W, std::vector<uint32_t> greys)
-        : PictureRows(W, static_cast<int>(greys.size()) / W), greys_(std::move(greys)) {}
+    GreyRows(int width, std::vector<uint32_t> greys)
+        : PictureRows(width, static_cast<int>(greys.size()) / width), greys_(std::move(greys)) {}
     void row(int32_t j, uint32_t* out) const override {
         for (int32_t i = 0; i < W; ++i) out[i] = greys_[static_cast<size_t>(j * W + i)] * 0x010101u;
     }
