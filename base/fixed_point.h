@@ -33,8 +33,7 @@ inline int64_t floorDiv(int64_t a, int64_t b) {
 inline int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
 // Narrows [kmin, kmax] to the k with lo <= p0 + k * d <= hi.
-inline void clipSteps(int64_t p0, int64_t d, int64_t lo, int64_t hi, int64_t& kmin,
-                      int64_t& kmax) {
+inline void clipSteps(int64_t p0, int64_t d, int64_t lo, int64_t hi, int64_t& kmin, int64_t& kmax) {
     if (d == 0) {
         if (p0 < lo || p0 > hi) kmax = kmin - 1;
         return;

@@ -5,8 +5,8 @@
 
 #include "raster/fills.h"
 #include "raster/sweep.h"
-#include "render/renderer.h"
 #include "relief_wall.h"
+#include "render/renderer.h"
 
 namespace {
 
@@ -38,6 +38,12 @@ void BM_DrawFrame(benchmark::State& st) {
         benchmark::DoNotOptimize(image.data());
     }
 }
-BENCHMARK(BM_DrawFrame)->ArgNames({"workers", "zbuf"})->Args({1, 0})->Args({2, 0})->Args({1, 1})->Args({2, 1})->UseRealTime();
+BENCHMARK(BM_DrawFrame)
+    ->ArgNames({"workers", "zbuf"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->UseRealTime();
 
 }  // namespace

@@ -50,7 +50,8 @@ void BM_StretchedBackground1024x768(benchmark::State& st) {
     kv::layoutFrame(*s, 1024);
     s->opMethod = 3;
     s->opDType = 2;
-    const kv::TRawImage src = picture(static_cast<int32_t>(st.range(0)), static_cast<int32_t>(st.range(0) * 3 / 4));
+    const kv::TRawImage src =
+        picture(static_cast<int32_t>(st.range(0)), static_cast<int32_t>(st.range(0) * 3 / 4));
     kv::Renderer r(*s);
     for (auto _ : st) {
         s->opBakpic.set(src);
@@ -102,7 +103,8 @@ void BM_StretchedBackgroundClaimedHugeRle(benchmark::State& st) {
     s->opMethod = 3;
     s->opDType = 2;
     kv::TRawImage huge;
-    if (!kv::loadBMPJPEG(huge, claimedHugeRle(), false, kv::silentReporter())) st.SkipWithError("no picture");
+    if (!kv::loadBMPJPEG(huge, claimedHugeRle(), false, kv::silentReporter()))
+        st.SkipWithError("no picture");
     kv::Renderer r(*s);
     for (auto _ : st) {
         s->opBakpic.set(huge);

@@ -41,7 +41,8 @@ void BM_DepthSweepFill(benchmark::State& st) {
     Scene sc;
     const bool cleared = st.range(0) == 0;
     if (!cleared) std::fill(sc.s->ZB.begin(), sc.s->ZB.end(), 1.0f);
-    timeDepthFill(st, sc, cleared, [&] { sc.r.DmtZ(100, 100, 400, 120, 90, 400, 410, 390, *sc.t); });
+    timeDepthFill(st, sc, cleared,
+                  [&] { sc.r.DmtZ(100, 100, 400, 120, 90, 400, 410, 390, *sc.t); });
 }
 BENCHMARK(BM_DepthSweepFill)->ArgName("nearer")->Arg(0)->Arg(1);
 
@@ -89,7 +90,8 @@ BENCHMARK(BM_Outline)->ArgName("fast")->Arg(0)->Arg(1);
 // The anti-aliasing filter over a whole 1024 x 768 frame.
 void BM_FsAntiAliase(benchmark::State& st) {
     Scene sc;
-    for (size_t i = 0; i < sc.s->q.size(); ++i) sc.s->q[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    for (size_t i = 0; i < sc.s->q.size(); ++i)
+        sc.s->q[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
     for (auto _ : st) {
         sc.r.FsAntiAliase();
         benchmark::DoNotOptimize(sc.s->q.data());

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "relief_wall.h"
 #include "render/renderer.h"
 #include "render/scene_turn.h"
-#include "relief_wall.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "files/atomic_file.h"
 
-#include "files/output_target.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "files/output_target.h"
 
 namespace kv {
 
@@ -42,14 +42,16 @@ int writeAll(int fd, const unsigned char* bytes, size_t size) {
 // like the target's and stays short enough for any folder.
 std::string tempName(const std::string& path) {
     const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     return folder + "." + name.substr(0, 32) + ".XXXXXX";
 }
 
 // Writes, flushes and renames the temporary file over the target; 0 or the
 // errno, with the temporary file removed on failure.
-int writeThroughTemp(const std::string& path, const std::function<void(const FileBlocks&)>& produce) {
+int writeThroughTemp(const std::string& path,
+                     const std::function<void(const FileBlocks&)>& produce) {
     std::string temp = tempName(path);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return errno;

@@ -29,7 +29,8 @@ bool linkTarget(const std::string& link, std::string& target) {
 OutputTarget danglingEnd(std::string name) {
     for (int depth = 0; depth < 40; ++depth) {
         struct stat st {};
-        if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT ? OutputTarget{name, {}} : refused(errno);
+        if (::lstat(name.c_str(), &st) != 0)
+            return errno == ENOENT ? OutputTarget{name, {}} : refused(errno);
         if (!S_ISLNK(st.st_mode) || !linkTarget(name, name)) return {{}, "Not a regular file"};
     }
     return refused(ELOOP);

@@ -95,8 +95,8 @@ RealRead readReal(std::string_view t, double& value) {
 }
 
 struct IntegerScan {
-    int32_t value = 0;     // what was read up to the first stray character
-    bool complete = false; // the whole text was a number with digits
+    int32_t value = 0;      // what was read up to the first stray character
+    bool complete = false;  // the whole text was a number with digits
 };
 
 // An integer from the start of t (its blanks already skipped). A negative
@@ -124,10 +124,14 @@ IntegerScan scanInteger(std::string_view t) {
 bool parseSceneReal(const std::string& text, double& value) {
     if (!realSyntax(text)) return false;
     switch (readReal(text, value)) {
-        case RealRead::Value: return true;
-        case RealRead::TooSmall: value = text[0] == '-' ? -0.0 : 0.0; return true;
+        case RealRead::Value:
+            return true;
+        case RealRead::TooSmall:
+            value = text[0] == '-' ? -0.0 : 0.0;
+            return true;
         case RealRead::TooLarge:
-        case RealRead::NotANumber: return false;
+        case RealRead::NotANumber:
+            return false;
     }
     return false;
 }

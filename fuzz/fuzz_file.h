@@ -11,7 +11,8 @@ namespace kv::fuzz {
 
 inline std::string scratchName(const std::string& ending) {
     const char* dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/kvfuzz-" + std::to_string(::getpid()) + ending;
+    return std::string(dir && *dir ? dir : "/tmp") + "/kvfuzz-" + std::to_string(::getpid()) +
+           ending;
 }
 
 // Writes the bytes to this process's scratch file with the given ending.

@@ -23,7 +23,8 @@ inline void loadPicture(const std::string& ending, const uint8_t* data, size_t s
     const size_t n = static_cast<size_t>(e.MX) * static_cast<size_t>(e.MY);
     const size_t w = static_cast<size_t>(e.MX);
     volatile uint32_t sum = 0;
-    for (size_t i = 0; i < n; i = (n > (size_t{1} << 22) && i + 1 == w) ? n - w : i + 1) sum = sum + e.P[i];
+    for (size_t i = 0; i < n; i = (n > (size_t{1} << 22) && i + 1 == w) ? n - w : i + 1)
+        sum = sum + e.P[i];
 }
 
 }  // namespace kv::fuzz

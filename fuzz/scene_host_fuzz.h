@@ -14,7 +14,8 @@ public:
     void loadtexture(texture& slot, const std::string& fn) override {
         const uint32_t seed = static_cast<uint32_t>(std::hash<std::string>{}(fn));
         for (int u = 0; u < kTexSize; ++u)
-            for (int v = 0; v < kTexSize; ++v) slot[u][v] = (seed ^ static_cast<uint32_t>(u * 131 + v)) & 0xFFFFFF;
+            for (int v = 0; v < kTexSize; ++v)
+                slot[u][v] = (seed ^ static_cast<uint32_t>(u * 131 + v)) & 0xFFFFFF;
     }
     void writ(const std::string&) override {}
 

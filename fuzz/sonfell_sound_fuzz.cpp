@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(&thickness, data, 2);
     std::memcpy(&scale, data + 2, 2);
     try {
-        const gen::Sound sound = gen::readSound(kv::fuzz::fuzzFile(".raw", data + 4, size - 4), {}, 10000);
+        const gen::Sound sound =
+            gen::readSound(kv::fuzz::fuzzFile(".raw", data + 4, size - 4), {}, 10000);
         const std::string text = gen::ribbonSceneText(sound.samples, thickness, scale, [](int) {});
         if (text.empty()) std::abort();
     } catch (const gen::ToolError&) {

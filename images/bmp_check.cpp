@@ -43,8 +43,8 @@ bool readInfo(const std::vector<unsigned char>& b, BmpInfo& info) {
 bool sizeAndDepthValid(const BmpInfo& info) {
     const bool depthKnown = info.bpp == 1 || info.bpp == 4 || info.bpp == 8 || info.bpp == 16 ||
                             info.bpp == 24 || info.bpp == 32;
-    const bool rle = (info.compression == 1 && info.bpp == 8) ||
-                     (info.compression == 2 && info.bpp == 4);
+    const bool rle =
+        (info.compression == 1 && info.bpp == 8) || (info.compression == 2 && info.bpp == 4);
     const bool bitfields = info.compression == 3 && (info.bpp == 16 || info.bpp == 32);
     const bool compressionKnown = info.compression == 0 || rle || bitfields;
     return depthKnown && compressionKnown && info.width > 0 && info.height != 0 &&
@@ -142,7 +142,8 @@ Decode checkBmp(const std::vector<unsigned char>& bytes, int64_t maxPixels) {
 bool readFileBytes(std::FILE* f, std::vector<unsigned char>& bytes, uint64_t upTo) {
     unsigned char chunk[65536];
     while (bytes.size() < upTo) {
-        const size_t want = static_cast<size_t>(std::min<uint64_t>(sizeof chunk, upTo - bytes.size()));
+        const size_t want =
+            static_cast<size_t>(std::min<uint64_t>(sizeof chunk, upTo - bytes.size()));
         const size_t got = std::fread(chunk, 1, want, f);
         bytes.insert(bytes.end(), chunk, chunk + got);
         if (got < want) break;

@@ -19,7 +19,10 @@ class BlockRows : public PictureRows {
 public:
     BlockRows(int32_t w, int32_t h, std::shared_ptr<uint32_t[]> block, const uchar* indices,
               qsizetype bpl, QList<QRgb> colours)
-        : PictureRows(w, h), block_(std::move(block)), indices_(indices), bpl_(bpl),
+        : PictureRows(w, h),
+          block_(std::move(block)),
+          indices_(indices),
+          bpl_(bpl),
           colours_(std::move(colours)) {}
     void row(int32_t j, uint32_t* out) const override {
         if (!indices_) {
@@ -43,7 +46,8 @@ private:
 // The image the reader is to fill: 32-bit over the whole block, or 8-bit
 // indices over its last bytes.
 QImage targetIn(uint32_t* block, int w, int h, QImage::Format format) {
-    if (format != QImage::Format_Indexed8) return QImage(reinterpret_cast<uchar*>(block), w, h, w * 4, format);
+    if (format != QImage::Format_Indexed8)
+        return QImage(reinterpret_cast<uchar*>(block), w, h, w * 4, format);
     const qsizetype bpl = (w + 3) / 4 * 4;
     uchar* end = reinterpret_cast<uchar*>(block + static_cast<size_t>(w) * static_cast<size_t>(h));
     return QImage(end - bpl * h, w, h, bpl, format);

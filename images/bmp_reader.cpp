@@ -5,10 +5,10 @@
 #include <mutex>
 #include <vector>
 
+#include "files/regular_file.h"
 #include "images/bmp_check.h"
 #include "images/bmp_into_block.h"
 #include "images/qimage_rows.h"
-#include "files/regular_file.h"
 #include "images/rle_rows.h"
 
 namespace kv {

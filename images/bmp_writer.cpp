@@ -6,7 +6,8 @@
 
 namespace kv {
 
-bool writeBmp24(const std::string& path, const uint32_t* pixels, int w, int h, int stride, std::string* error) {
+bool writeBmp24(const std::string& path, const uint32_t* pixels, int w, int h, int stride,
+                std::string* error) {
     if (w <= 0 || h <= 0 || stride < w) {
         if (error) *error = "Cannot write '" + path + "': the picture is empty";
         return false;

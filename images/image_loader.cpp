@@ -2,10 +2,10 @@
 
 #include <new>
 
+#include "base/rounding.h"
 #include "images/bmp_reader.h"
 #include "images/jpeg_decoder.h"
 #include "images/resample.h"
-#include "base/rounding.h"
 
 namespace kv {
 
@@ -73,7 +73,8 @@ Loading decodeLogged(const std::string& fn, LoadReporter& rep) {
 
 // The decoded picture made whole in e; a block that cannot be had is told
 // to the user as a failed load.
-bool transferred(TRawImage& e, const Loading& l, const std::string& fn, bool showprogress, LoadReporter& rep) {
+bool transferred(TRawImage& e, const Loading& l, const std::string& fn, bool showprogress,
+                 LoadReporter& rep) {
     try {
         transfer(e, *l.rows, showprogress, rep);
         return true;
@@ -100,8 +101,8 @@ bool loadBMPJPEG(TRawImage& e, const std::string& fn, bool showprogress, LoadRep
     return l.rows != nullptr;
 }
 
-bool loadBMPJPEGSized(TRawImage& e, const std::string& fn, int32_t wx, int32_t wy, LoadReporter& rep,
-                      const std::function<void()>& beforeResize) {
+bool loadBMPJPEGSized(TRawImage& e, const std::string& fn, int32_t wx, int32_t wy,
+                      LoadReporter& rep, const std::function<void()>& beforeResize) {
     const Loading l = decodeLogged(fn, rep);
     if (l.failed) return false;
     const ResampleSource* runs = l.rows ? l.rows->resampleSource() : nullptr;
@@ -112,7 +113,8 @@ bool loadBMPJPEGSized(TRawImage& e, const std::string& fn, int32_t wx, int32_t w
     if (!l.rows) return false;
     if (resize) {
         beforeResize();
-        image = runs ? resampled(*runs, wx, wy, rep) : resampled(RawImageSource(image), wx, wy, rep);
+        image =
+            runs ? resampled(*runs, wx, wy, rep) : resampled(RawImageSource(image), wx, wy, rep);
         if (image.empty()) return false;
     }
     e = std::move(image);

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "images/load_reporter.h"
 #include "base/types.h"
+#include "images/load_reporter.h"
 
 namespace kv {
 
@@ -29,7 +29,7 @@ bool loadBMPJPEG(TRawImage& e, const std::string& fn, bool showprogress, LoadRep
 // bitmap that claims far more pixels than its file holds is resampled
 // straight from its runs, without a full-size block (the same pixels).
 // Answers true when e holds the wx x wy picture.
-bool loadBMPJPEGSized(TRawImage& e, const std::string& fn, int32_t wx, int32_t wy, LoadReporter& rep,
-                      const std::function<void()>& beforeResize);
+bool loadBMPJPEGSized(TRawImage& e, const std::string& fn, int32_t wx, int32_t wy,
+                      LoadReporter& rep, const std::function<void()>& beforeResize);
 
 }  // namespace kv

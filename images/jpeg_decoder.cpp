@@ -1,12 +1,12 @@
 #include "images/jpeg_decoder.h"
 
+#include <jpeglib.h>
+
 #include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <new>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "files/regular_file.h"
 
@@ -38,8 +38,7 @@ void onMessage(j_common_ptr c, int level) {
 void onOutput(j_common_ptr) {}
 
 void onProgress(j_common_ptr c) {
-    if (c->is_decompressor &&
-        reinterpret_cast<j_decompress_ptr>(c)->input_scan_number > kMaxScans)
+    if (c->is_decompressor && reinterpret_cast<j_decompress_ptr>(c)->input_scan_number > kMaxScans)
         bail(c);
 }
 

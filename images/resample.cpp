@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "images/picture_rows.h"
 #include "base/rounding.h"
+#include "images/picture_rows.h"
 
 namespace kv {
 
@@ -11,7 +11,9 @@ namespace {
 
 uint32_t lane(uint32_t px, int shift) { return (px >> shift) & 255; }
 
-bool stopping(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+bool stopping(const std::atomic<bool>* stop) {
+    return stop && stop->load(std::memory_order_relaxed);
+}
 
 struct Target {
     int32_t wx, wy;
@@ -71,7 +73,8 @@ private:
 // edge row), however many result rows it falls in. The sums are whole
 // numbers, so the order of adding does not change them.
 bool boxReduce(const ResampleSource& a, const Target& t) {
-    const std::vector<int32_t> columns = boxEdges(t.wx, a.width()), rows = boxEdges(t.wy, a.height());
+    const std::vector<int32_t> columns = boxEdges(t.wx, a.width()),
+                               rows = boxEdges(t.wy, a.height());
     RowSums rowSums(a, columns);
     std::vector<int64_t> box(3 * static_cast<size_t>(t.wx));
     for (int32_t j = 0; j < t.wy; ++j) {
@@ -86,10 +89,12 @@ bool boxReduce(const ResampleSource& a, const Target& t) {
             for (size_t k = 0; k < box.size(); ++k) box[k] += sums[k] * equal;
         }
         for (int32_t i = 0; i < t.wx; ++i) {
-            const double count = static_cast<double>(ey - sy + 1) * (columns[i + 1] - columns[i] + 1);
+            const double count =
+                static_cast<double>(ey - sy + 1) * (columns[i + 1] - columns[i] + 1);
             uint32_t px = 0;
             for (int l = 0; l < 3; ++l)
-                px |= static_cast<uint32_t>(roundInt(static_cast<double>(box[3 * i + l]) / count)) << (16 - 8 * l);
+                px |= static_cast<uint32_t>(roundInt(static_cast<double>(box[3 * i + l]) / count))
+                      << (16 - 8 * l);
             t.out[static_cast<size_t>(j) * t.wx + i] = px;
         }
     }
@@ -107,8 +112,8 @@ uint32_t bilinear(const uint32_t* r0, const uint32_t* r1, int32_t width, double 
     uint32_t px = 0;
     for (int shift = 16; shift >= 0; shift -= 8) {
         const double v = (1 - fx) * (1 - fy) * lane(r0[x0], shift) +
-                         fx * (1 - fy) * lane(r0[x1], shift) +
-                         (1 - fx) * fy * lane(r1[x0], shift) + fx * fy * lane(r1[x1], shift);
+                         fx * (1 - fy) * lane(r0[x1], shift) + (1 - fx) * fy * lane(r1[x0], shift) +
+                         fx * fy * lane(r1[x1], shift);
         px |= static_cast<uint32_t>(roundInt(v)) << shift;
     }
     return px;
@@ -176,7 +181,8 @@ TRawImage resampled(const ResampleSource& a, int32_t wx, int32_t wy, LoadReporte
     return out;
 }
 
-bool ResizeRI(TRawImage& a, int32_t wx, int32_t wy, LoadReporter& rep, const std::atomic<bool>* stop) {
+bool ResizeRI(TRawImage& a, int32_t wx, int32_t wy, LoadReporter& rep,
+              const std::atomic<bool>* stop) {
     if (a.empty()) return false;
     TRawImage out = resampled(RawImageSource(a), wx, wy, rep, stop);
     if (out.empty()) return false;

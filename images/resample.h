@@ -2,9 +2,9 @@
 #include <atomic>
 #include <cstdint>
 
+#include "base/types.h"
 #include "images/load_reporter.h"
 #include "images/resample_source.h"
-#include "base/types.h"
 
 namespace kv {
 
@@ -19,8 +19,8 @@ namespace kv {
 // result. Once *stop is raised (stop may be null) the resample ends
 // part-way and answers an empty picture; so does an empty source or a size
 // below 1 x 1 or above the picture size bound.
-TRawImage resampled(const ResampleSource& a, int32_t wx, int32_t wy, LoadReporter& rep = silentReporter(),
-                    const std::atomic<bool>* stop = nullptr);
+TRawImage resampled(const ResampleSource& a, int32_t wx, int32_t wy,
+                    LoadReporter& rep = silentReporter(), const std::atomic<bool>* stop = nullptr);
 
 // Replaces a by its copy resampled as above and answers true; leaves a
 // unchanged and answers false where resampled() gives an empty picture.

@@ -10,7 +10,9 @@ namespace {
 // many million pixels wide is left within a fraction of a millisecond.
 constexpr int32_t kStopStride = 1 << 16;
 
-bool stopping(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+bool stopping(const std::atomic<bool>* stop) {
+    return stop && stop->load(std::memory_order_relaxed);
+}
 
 }  // namespace
 

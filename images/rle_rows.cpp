@@ -13,8 +13,12 @@ namespace kv {
 
 namespace {
 
-uint32_t le16(const std::vector<unsigned char>& b, size_t at) { return b[at] | static_cast<uint32_t>(b[at + 1]) << 8; }
-uint32_t le32(const std::vector<unsigned char>& b, size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
+uint32_t le16(const std::vector<unsigned char>& b, size_t at) {
+    return b[at] | static_cast<uint32_t>(b[at + 1]) << 8;
+}
+uint32_t le32(const std::vector<unsigned char>& b, size_t at) {
+    return le16(b, at) | le16(b, at + 2) << 16;
+}
 
 constexpr size_t kInfoAt = 14;
 constexpr size_t kPaletteAt = kInfoAt + 40;
@@ -65,7 +69,7 @@ bool walkStream(const std::vector<unsigned char>& b, RunLayout& l) {
             noted = false;
             at += 2;
             if (++row == l.h) break;  // past the top row: the rest is not read
-        } else if (code == 1) {  // end of picture
+        } else if (code == 1) {       // end of picture
             break;
         } else if (code == 2) {  // move right and down
             if (at + 4 > b.size()) return false;
@@ -89,7 +93,8 @@ bool walkStream(const std::vector<unsigned char>& b, RunLayout& l) {
 // picture of w x h pixels: it has checks of its own (the plane count, for
 // one), and a file it refuses must stay refused.
 bool platformTakesHeaders(const std::vector<unsigned char>& b, int32_t w, int32_t h) {
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(b.data()),
+                                              static_cast<qsizetype>(b.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "BMP");
     return reader.size() == QSize(w, h) && reader.imageFormat() == QImage::Format_Indexed8;
@@ -112,7 +117,9 @@ public:
     int32_t width() const override { return W; }
     int32_t height() const override { return H; }
     const uint32_t* rowPixels(int32_t y, uint32_t* out) const override {
-        forEachSegment(y, [&](int32_t from, int32_t n, uint32_t colour) { std::fill_n(out + from, n, colour); });
+        forEachSegment(y, [&](int32_t from, int32_t n, uint32_t colour) {
+            std::fill_n(out + from, n, colour);
+        });
         return out;
     }
     bool addBoxSums(int32_t y, const std::vector<int32_t>& edges, int64_t* sums,
@@ -155,14 +162,15 @@ void RunRows::forEachSegment(int32_t y, F f) const {
                 for (int32_t k = 0; k < n; ++k) pixel(k % 2 == 0 ? code >> 4 : code & 15);
                 at += 2;
             } else if (code == 0 || code == 1 || (code == 2 && b[at + 3] > 0)) {
-                break;  // the row ends
+                break;               // the row ends
             } else if (code == 2) {  // a move along the row: skipped pixels
                 if (b[at + 2] > 0) f(x, b[at + 2], colours_[0]);
                 x += b[at + 2];
                 at += 4;
             } else {
                 const unsigned char* in = b.data() + at + 2;
-                for (int32_t k = 0; k < code; ++k) pixel(l_.rle8 ? in[k] : k % 2 == 0 ? in[k / 2] >> 4 : in[k / 2] & 15);
+                for (int32_t k = 0; k < code; ++k)
+                    pixel(l_.rle8 ? in[k] : k % 2 == 0 ? in[k / 2] >> 4 : in[k / 2] & 15);
                 const size_t bytes = l_.rle8 ? code : (code + 1) / 2;
                 at += 2 + bytes + (bytes & 1);
             }
@@ -203,7 +211,8 @@ PictureRowsPtr sparseRunRows(std::vector<unsigned char>& bytes, uint64_t pixelsP
     l.stream = le32(bytes, 10);
     // A stream said to start inside the palette is read from the palette's
     // end by the platform reader: left to it.
-    if (l.w <= 0 || l.h <= 0 || l.stream < kPaletteAt + 4 * paletteSize(bytes) || l.stream >= bytes.size())
+    if (l.w <= 0 || l.h <= 0 || l.stream < kPaletteAt + 4 * paletteSize(bytes) ||
+        l.stream >= bytes.size())
         return nullptr;
     const uint64_t pixels = static_cast<uint64_t>(l.w) * static_cast<uint64_t>(l.h);
     if (pixels <= pixelsPerByte * (bytes.size() - l.stream) || !walkStream(bytes, l) ||

@@ -19,8 +19,8 @@ namespace kv {
 // stream whose reading is not plain: a run past the end of its row, or a
 // move past the end of its row or the last row (which the platform reader
 // cuts short in a way of its own), or an info header other than the
-// 40-byte one, or headers the platform reader refuses. The bytes must have passed checkBmp and asPlainInfoHeader;
-// on success they are taken over.
+// 40-byte one, or headers the platform reader refuses. The bytes must have passed checkBmp and
+// asPlainInfoHeader; on success they are taken over.
 PictureRowsPtr sparseRunRows(std::vector<unsigned char>& bytes, uint64_t pixelsPerByte = 64);
 
 }  // namespace kv

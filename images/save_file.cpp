@@ -1,10 +1,10 @@
 #include "images/save_file.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QImageWriter>
 #include <QSaveFile>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "images/image_loader.h"
-#include "files/regular_file.h"
-#include "images/swapcolor.h"
 #include "base/errors.h"
+#include "files/regular_file.h"
+#include "images/image_loader.h"
+#include "images/swapcolor.h"
 
 namespace kv {
 
@@ -58,8 +58,10 @@ private:
 void loadtexture(texture& re, const std::string& fn, LoadReporter& rep) {
     rep.caption("Loading Texture : " + fn);
     const std::string ext = fileEnding(fn);
-    if (ext == "PAT") load(re, fn, rep);
-    else if (ext == "BMP" || ext == "JPG") ldBmp0(re, fn, rep);
+    if (ext == "PAT")
+        load(re, fn, rep);
+    else if (ext == "BMP" || ext == "JPG")
+        ldBmp0(re, fn, rep);
     rep.caption("Loading...");
 }
 
@@ -79,7 +81,8 @@ void load(texture& a, const std::string& s, LoadReporter& rep) {
             const size_t k = static_cast<size_t>(v) * kTexSize + static_cast<size_t>(u);
             if (k >= complete) throw InputError("Read beyond end of file");
             const unsigned char* px = bytes.data() + header + k * bpp;
-            a[u][v] = static_cast<uint32_t>(px[0]) << 16 | static_cast<uint32_t>(px[1]) << 8 | px[2];
+            a[u][v] =
+                static_cast<uint32_t>(px[0]) << 16 | static_cast<uint32_t>(px[1]) << 8 | px[2];
         }
     }
     rep.writ("Loaded: " + s);

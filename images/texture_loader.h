@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "images/load_reporter.h"
 #include "base/types.h"
+#include "images/load_reporter.h"
 
 namespace kv {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "raster/draw_target.h"
 #include "base/texture.h"
 #include "base/types.h"
+#include "raster/draw_target.h"
 
 namespace kv {
 
@@ -28,12 +28,11 @@ void depthSweepFillLit(const DrawTarget& t, const Quad& c, const texture& a, dou
 void twoTriangleFill(const DrawTarget& t, EdgeTables& e, const Quad& c, const texture& b);
 void triangleFill(const DrawTarget& t, EdgeTables& e, int32_t x1, int32_t y1, int32_t x2,
                   int32_t y2, int32_t x3, int32_t y3, const texture& b);
-void recordEdge(const DrawTarget& t, EdgeTables& e, int32_t x1, int32_t y1, int32_t x2,
-                int32_t y2, uint8_t tt);
+void recordEdge(const DrawTarget& t, EdgeTables& e, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                uint8_t tt);
 
 // Outlines in colour col: the fixed-point line and the anti-aliased line.
 void fastLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t col);
-void smoothLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                uint32_t col);
+void smoothLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t col);
 
 }  // namespace kv

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "raster/fills.h"
 #include "base/fixed_point.h"
-#include "raster/pixel.h"
 #include "base/rounding.h"
+#include "raster/fills.h"
+#include "raster/pixel.h"
 
 namespace kv {
 
@@ -41,8 +41,7 @@ void fastLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t y
     for (int32_t i = 0; i <= steps; ++i, x += xs, y += ys) t.draw(pixelOf(x), pixelOf(y), col);
 }
 
-void smoothLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                uint32_t col) {
+void smoothLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t col) {
     if (!endsFit(x1, y1, x2, y2)) return;
     const bool xMajor = std::abs(y1 - y2) < std::abs(x1 - x2);
     int32_t lr, lg, lb;

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "raster/draw_target.h"
 #include "base/fixed_point.h"
-#include "raster/sweep_walk.h"
 #include "base/rounding.h"
 #include "base/texture.h"
+#include "raster/draw_target.h"
+#include "raster/sweep_walk.h"
 
 namespace kv {
 
@@ -104,7 +104,8 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
     const int64_t vstep = r64(254.0 / vs * kFixedOne);
 
     const int64_t xHi = int64_t{mx} * kFixedOne + (kFixedOne - 1);
-    const int64_t yLo = int64_t{S.top} * kFixedOne, yHi = int64_t{S.bottom} * kFixedOne + (kFixedOne - 1);
+    const int64_t yLo = int64_t{S.top} * kFixedOne,
+                  yHi = int64_t{S.bottom} * kFixedOne + (kFixedOne - 1);
     // Fills in l field by field, which later reads of the whole take
     // straight from the stores.
     const auto plan = [&](int32_t line, SweepLine& l) {

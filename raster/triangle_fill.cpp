@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "base/fixed_point.h"
+#include "base/rounding.h"
 #include "raster/fills.h"
 #include "raster/sweep.h"
-#include "base/rounding.h"
 
 namespace kv {
 
@@ -39,7 +39,7 @@ int64_t fixedStep(double num, double den) {
 int32_t fixedRounded(int64_t x) {
     const int64_t whole = x >> 16, frac = x & 0xFFFF;
     return static_cast<int32_t>(frac > 0x8000 || (frac == 0x8000 && (whole & 1)) ? whole + 1
-                                                                                  : whole);
+                                                                                 : whole);
 }
 
 // The whole part of a 16.16 texture parameter, taken like a position's by
@@ -110,8 +110,8 @@ void triangleFill(const DrawTarget& t, EdgeTables& e, int32_t x1, int32_t y1, in
     fillSpans(t, e, std::max(e.tmin, t.top), std::min<int32_t>({e.tmax, t.my, t.bottom}), b);
 }
 
-void recordEdge(const DrawTarget& t, EdgeTables& e, int32_t x1, int32_t y1, int32_t x2,
-                int32_t y2, uint8_t tt) {
+void recordEdge(const DrawTarget& t, EdgeTables& e, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                uint8_t tt) {
     if (!allFit({x1, y1, x2, y2})) return;
     int32_t steps = std::max(std::abs(x1 - x2), std::abs(y1 - y2));
     if (steps == 0) steps = 1;
@@ -130,9 +130,12 @@ void recordEdge(const DrawTarget& t, EdgeTables& e, int32_t x1, int32_t y1, int3
         const int32_t c = fixedRounded(x);
         const int32_t ri = wholePart(r);
         XKType s{c, 0, 0};
-        if (tt == 0) s = {c, o, ri};
-        else if (tt == 1) s = {c, ri, o};
-        else s = {c, wholePart(0xFF0000 - r), ri};
+        if (tt == 0)
+            s = {c, o, ri};
+        else if (tt == 1)
+            s = {c, ri, o};
+        else
+            s = {c, wholePart(0xFF0000 - r), ri};
         if (c < e.L[m].v) e.L[m] = s;
         if (c > e.R[m].v) e.R[m] = s;
     }

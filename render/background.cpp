@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "render/renderer.h"
 #include "base/rounding.h"
+#include "render/renderer.h"
 
 namespace kv {
 
@@ -21,8 +21,8 @@ void fillGradient(State& S, uint32_t top, uint32_t bottom, const FrameRows& rows
     const size_t w = static_cast<size_t>(S.mx) + 1;
     for (int32_t row = 0; row <= rows.bottom; ++row) {
         if (row >= rows.top) {
-            const uint32_t colour = static_cast<uint32_t>(roundInt(b) + roundInt(g) * 256 +
-                                                          roundInt(r) * 65536);
+            const uint32_t colour =
+                static_cast<uint32_t>(roundInt(b) + roundInt(g) * 256 + roundInt(r) * 65536);
             std::fill_n(S.q.begin() + static_cast<ptrdiff_t>(row) * S.mv, w, colour);
         }
         b = b + bi;

@@ -47,7 +47,8 @@ TRawImage Renderer::pictureForFrame(int32_t placement) {
     const int32_t w = S.mx + 1, h = S.my + 1;
     if (placement == 2 && !img.empty() && (img.MX != w || img.MY != h)) {
         const TRawImage seen = img;
-        if (ResizeRI(img, w, h, rep_ ? *rep_ : silentReporter(), stop_)) S.opBakpic.replace(seen, img);
+        if (ResizeRI(img, w, h, rep_ ? *rep_ : silentReporter(), stop_))
+            S.opBakpic.replace(seen, img);
     }
     return img;
 }
@@ -58,8 +59,10 @@ void Renderer::drawPicture(int32_t placement, const TRawImage& img, const FrameR
     if (img.empty() || placement == 0)
         std::fill(first, S.q.begin() + static_cast<ptrdiff_t>(rows.end), 0u);
     if (img.empty()) return;
-    if (placement == 0) drawCentred(S, img, rows);
-    else if (placement == 1) drawTiled(S, img, rows);
+    if (placement == 0)
+        drawCentred(S, img, rows);
+    else if (placement == 1)
+        drawTiled(S, img, rows);
     else {
         // One block copy of the resampled picture, this part's share of it.
         const size_t have = std::min(rows.end, static_cast<size_t>(img.MX) * img.MY);

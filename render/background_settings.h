@@ -8,7 +8,12 @@ namespace kv {
 
 // How the frame's background is made (opMethod), and where a picture goes
 // (opDType): the background dialog's choices, in its order.
-enum BackgroundMethod : int32_t { kBlackBackground = 0, kSolidBackground = 1, kGradientBackground = 2, kPictureBackground = 3 };
+enum BackgroundMethod : int32_t {
+    kBlackBackground = 0,
+    kSolidBackground = 1,
+    kGradientBackground = 2,
+    kPictureBackground = 3
+};
 enum PicturePlacement : int32_t { kCentred = 0, kTiled = 1, kStretched = 2 };
 
 // The background the UI side chooses while the render thread draws: the

@@ -14,10 +14,10 @@ double cpu_rdtsc() {
 #ifdef KV_HAVE_TSC
     const uint64_t t = __rdtsc();
 #else
-    const uint64_t t = static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(
-            std::chrono::steady_clock::now().time_since_epoch())
-            .count());
+    const uint64_t t =
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  std::chrono::steady_clock::now().time_since_epoch())
+                                  .count());
 #endif
     const auto high = static_cast<int32_t>(static_cast<uint32_t>(t >> 32));
     const auto low = static_cast<uint32_t>(t);
@@ -26,8 +26,7 @@ double cpu_rdtsc() {
 
 double monotonicDays() {
     using namespace std::chrono;
-    const double secs =
-        duration<double>(steady_clock::now().time_since_epoch()).count();
+    const double secs = duration<double>(steady_clock::now().time_since_epoch()).count();
     return secs / 86400.0;
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/frame_parts.h"
 #include "base/types.h"
+#include "render/frame_parts.h"
 
 namespace kv {
 

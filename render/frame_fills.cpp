@@ -26,7 +26,8 @@ void Renderer::DmtZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
 
 void Renderer::DmtlZ(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                      int32_t x4, int32_t y4, const texture& a, double lum) {
-    depthSweepFillLit(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, scratch_.oo, lum);
+    depthSweepFillLit(frameTarget(), {x1, y1, x2, y2, x3, y3, x4, y4}, a, S.eQuality, scratch_.oo,
+                      lum);
 }
 
 void Renderer::Dft2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
@@ -38,7 +39,8 @@ void Renderer::Dft2(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
 
 void Renderer::Df3k(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                     const texture& b) {
-    withEdgeTables([&](EdgeTables& e) { triangleFill(frameTarget(), e, x1, y1, x2, y2, x3, y3, b); });
+    withEdgeTables(
+        [&](EdgeTables& e) { triangleFill(frameTarget(), e, x1, y1, x2, y2, x3, y3, b); });
 }
 
 void Renderer::DrawEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t tt) {

@@ -2,6 +2,7 @@
 
 namespace kv {
 
-FrameScratch::FrameScratch() : k(kMaxPolys + 1, 0), la(kMaxPolys + 1, 0.0), L(kEdgeRows), R(kEdgeRows) {}
+FrameScratch::FrameScratch()
+    : k(kMaxPolys + 1, 0), la(kMaxPolys + 1, 0.0), L(kEdgeRows), R(kEdgeRows) {}
 
 }  // namespace kv

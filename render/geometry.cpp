@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "render/renderer.h"
 #include "base/rounding.h"
+#include "render/renderer.h"
 #include "render/scene_turn.h"
 
 namespace kv {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "render/renderer.h"
 #include "base/rounding.h"
+#include "render/renderer.h"
 
 namespace kv {
 

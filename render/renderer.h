@@ -87,7 +87,9 @@ public:
         return -1.0f;
     }
     static uint32_t makemask(int32_t r, int32_t g, int32_t b) { return kv::makemask(r, g, b); }
-    static void getmask(int32_t& r, int32_t& g, int32_t& b, uint32_t col) { kv::getmask(r, g, b, col); }
+    static void getmask(int32_t& r, int32_t& g, int32_t& b, uint32_t col) {
+        kv::getmask(r, g, b, col);
+    }
 
     // Quadrilateral sweep fills, plain and lit, without and with depth test.
     void Dmt(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
@@ -154,7 +156,8 @@ private:
     // selector of the two-triangle fill, and keeps what it leaves there.
     template <class Draw>
     void withEdgeTables(Draw draw) {
-        EdgeTables e{scratch_.L.data(), scratch_.R.data(), scratch_.tmin, scratch_.tmax, scratch_._0};
+        EdgeTables e{scratch_.L.data(), scratch_.R.data(), scratch_.tmin, scratch_.tmax,
+                     scratch_._0};
         draw(e);
         scratch_.tmin = e.tmin;
         scratch_.tmax = e.tmax;

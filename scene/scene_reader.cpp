@@ -23,7 +23,9 @@ public:
     void read();
 
 private:
-    [[noreturn]] void fail(const std::string& message, int line) const { throw InputError(message, name_, line); }
+    [[noreturn]] void fail(const std::string& message, int line) const {
+        throw InputError(message, name_, line);
+    }
     void checkRead() const {
         if (text_.failed()) fail("Error reading the scene file", text_.lineNo());
     }

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "scene/scene_tables.h"
 #include "scene/scene_host.h"
+#include "scene/scene_tables.h"
 
 namespace kv {
 

@@ -24,7 +24,8 @@ std::string readAll(const std::string& path) {
         std::filesystem::file_size(path, ec) > kMaxBytes || ec)
         throw BuildNumberError("Cannot read the build number file " + path);
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw BuildNumberError("Cannot read the build number file " + path + ": " + systemReason());
+    if (!in)
+        throw BuildNumberError("Cannot read the build number file " + path + ": " + systemReason());
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -41,10 +42,13 @@ std::string firstItem(const std::string& text) {
 
 void rewrite(const std::string& path, int64_t next) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) throw BuildNumberError("Cannot rewrite the build number file " + path + ": " + systemReason());
+    if (!f)
+        throw BuildNumberError("Cannot rewrite the build number file " + path + ": " +
+                               systemReason());
     const bool ok = std::fprintf(f, "%lld\r\n", static_cast<long long>(next)) > 0;
     if ((std::fclose(f) != 0) || !ok)
-        throw BuildNumberError("Cannot rewrite the build number file " + path + ": " + systemReason());
+        throw BuildNumberError("Cannot rewrite the build number file " + path + ": " +
+                               systemReason());
 }
 
 }  // namespace

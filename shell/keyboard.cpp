@@ -23,8 +23,12 @@ void scaleBy(Shared<double>& v, double f) { v = v * f; }
 void moveKey(State& s, int key, KeyActions& act) {
     const double step = s.kbConst;
     switch (key) {
-        case vk::Left: act.moveWorld(step, 0, 0); break;
-        case vk::Right: act.moveWorld(-step, 0, 0); break;
+        case vk::Left:
+            act.moveWorld(step, 0, 0);
+            break;
+        case vk::Right:
+            act.moveWorld(-step, 0, 0);
+            break;
         case vk::Up:
             if (step < s.zlimit) {
                 act.moveWorld(0, 0, -step);
@@ -35,8 +39,12 @@ void moveKey(State& s, int key, KeyActions& act) {
             act.moveWorld(0, 0, step);
             s.zlimit = s.zlimit + step;
             break;
-        case vk::Add: act.moveWorld(0, -step, 0); break;
-        case vk::Subtract: act.moveWorld(0, step, 0); break;
+        case vk::Add:
+            act.moveWorld(0, -step, 0);
+            break;
+        case vk::Subtract:
+            act.moveWorld(0, step, 0);
+            break;
     }
 }
 
@@ -51,23 +59,57 @@ bool passKeyGate(State& s, const DayClock& now) {
 
 void actOnKey(State& s, int key, KeyActions& act) {
     switch (key) {
-        case vk::Space: act.freezeSwitch(); break;
-        case 'A': scaleBy(s.zc, kSlower); break;
-        case 'C': switchTurn(s.ysign); break;
-        case 'D': scaleBy(s.yc, kSlower); break;
-        case 'E': scaleBy(s.yc, kFaster); break;
-        case 'L': act.inclines(); break;
-        case 'Q': scaleBy(s.zc, kFaster); break;
-        case 'R': s.zsign = -s.zsign; break;
-        case 'S': scaleBy(s.xc, kSlower); break;
-        case 'T': s.xsign = -s.xsign; break;
-        case 'W': scaleBy(s.xc, kFaster); break;
-        case 'X': switchTurn(s.xsign); break;
-        case 'Y': s.ysign = -s.ysign; break;
-        case 'Z': switchTurn(s.zsign); break;
-        case vk::OpenBracket: s.kbConst = s.kbConst / std::sqrt(2.0); break;
-        case vk::CloseBracket: s.kbConst = s.kbConst * std::sqrt(2.0); break;
-        default: moveKey(s, key, act); break;
+        case vk::Space:
+            act.freezeSwitch();
+            break;
+        case 'A':
+            scaleBy(s.zc, kSlower);
+            break;
+        case 'C':
+            switchTurn(s.ysign);
+            break;
+        case 'D':
+            scaleBy(s.yc, kSlower);
+            break;
+        case 'E':
+            scaleBy(s.yc, kFaster);
+            break;
+        case 'L':
+            act.inclines();
+            break;
+        case 'Q':
+            scaleBy(s.zc, kFaster);
+            break;
+        case 'R':
+            s.zsign = -s.zsign;
+            break;
+        case 'S':
+            scaleBy(s.xc, kSlower);
+            break;
+        case 'T':
+            s.xsign = -s.xsign;
+            break;
+        case 'W':
+            scaleBy(s.xc, kFaster);
+            break;
+        case 'X':
+            switchTurn(s.xsign);
+            break;
+        case 'Y':
+            s.ysign = -s.ysign;
+            break;
+        case 'Z':
+            switchTurn(s.zsign);
+            break;
+        case vk::OpenBracket:
+            s.kbConst = s.kbConst / std::sqrt(2.0);
+            break;
+        case vk::CloseBracket:
+            s.kbConst = s.kbConst * std::sqrt(2.0);
+            break;
+        default:
+            moveKey(s, key, act);
+            break;
     }
 }
 

@@ -35,12 +35,18 @@ int main(int argc, char** argv) {
         return kv::runViewer(argc, argv);
     }
     switch (o.command) {
-        case kv::CliOptions::Command::Help: std::cout << kv::cliUsage(); return 0;
-        case kv::CliOptions::Command::Version: std::cout << "korvane " << kv::kVersion << '\n'; return 0;
+        case kv::CliOptions::Command::Help:
+            std::cout << kv::cliUsage();
+            return 0;
+        case kv::CliOptions::Command::Version:
+            std::cout << "korvane " << kv::kVersion << '\n';
+            return 0;
         case kv::CliOptions::Command::Render:
             return kv::runRender(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
-        case kv::CliOptions::Command::Bench: return kv::runBench(o, std::cout, std::cerr);
-        case kv::CliOptions::Command::Window: break;
+        case kv::CliOptions::Command::Bench:
+            return kv::runBench(o, std::cout, std::cerr);
+        case kv::CliOptions::Command::Window:
+            break;
     }
     return kv::runViewer(argc, argv);
 }

@@ -16,7 +16,8 @@ namespace {
 const char* lineEndBefore(int fd) {
     struct stat st {};
     char last = '\n';
-    if (::fstat(fd, &st) != 0 || st.st_size == 0 || ::pread(fd, &last, 1, st.st_size - 1) != 1) return "";
+    if (::fstat(fd, &st) != 0 || st.st_size == 0 || ::pread(fd, &last, 1, st.st_size - 1) != 1)
+        return "";
     return last == '\n' ? "" : last == '\r' ? "\n" : "\r\n";
 }
 
@@ -26,7 +27,8 @@ bool Log::write(int flags, const std::string& text) {
     // Read access only serves the look at the last byte: a log that may
     // only be written is written all the same.
     int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | flags, 0666);
-    if (fd < 0 && errno == EACCES) fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | flags, 0666);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | flags, 0666);
     if (fd < 0) return false;
     const std::string line = lineEndBefore(fd) + text + "\r\n";
     size_t done = 0;

@@ -73,7 +73,8 @@ std::vector<std::string> keyHelpLines(const State& s) {
 
 std::string frameRateText(long frames, double seconds) {
     if (frames <= 0 || !(seconds > 0)) return "0.0 fps";
-    return fixedText(frames / seconds, 1) + " fps  " + fixedText(seconds * 1000 / frames, 1) + " ms";
+    return fixedText(frames / seconds, 1) + " fps  " + fixedText(seconds * 1000 / frames, 1) +
+           " ms";
 }
 
 }  // namespace kv

@@ -22,7 +22,8 @@ std::vector<fs::path> scenesIn(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
-        if (isSceneName(it->path()) && it->is_regular_file(typeEc)) names.push_back(it->path().filename());
+        if (isSceneName(it->path()) && it->is_regular_file(typeEc))
+            names.push_back(it->path().filename());
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -32,7 +33,8 @@ std::vector<fs::path> scenesIn(const fs::path& folder) {
 
 std::string neighbourScene(const std::string& current, int step) {
     const fs::path cur(current);
-    const std::vector<fs::path> names = scenesIn(cur.parent_path().empty() ? "." : cur.parent_path());
+    const std::vector<fs::path> names =
+        scenesIn(cur.parent_path().empty() ? "." : cur.parent_path());
     const auto n = static_cast<long>(names.size());
     if (n == 0) return {};
     // Where the current name stands (or would stand) in the sorted list.

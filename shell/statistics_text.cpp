@@ -26,7 +26,9 @@ struct ClockTime {
 ClockTime clockTime(double days) {
     const double total = roundEven(days * kMsPerDay);
     // Beyond any clock's range the reading only needs to stay defined.
-    const int64_t ms = std::isfinite(total) && std::fabs(total) < 9e18 ? std::llabs(static_cast<int64_t>(total)) : 0;
+    const int64_t ms = std::isfinite(total) && std::fabs(total) < 9e18
+                           ? std::llabs(static_cast<int64_t>(total))
+                           : 0;
     const int64_t inDay = ms % kMsPerDay;
     ClockTime t;
     t.h = inDay / 3600000;

@@ -16,7 +16,8 @@ void* operator new(std::size_t n) {
     if (countingAllocations.load(std::memory_order_relaxed)) {
         allocationsCounted.fetch_add(1, std::memory_order_relaxed);
         size_t seen = largestAllocation.load(std::memory_order_relaxed);
-        while (n > seen && !largestAllocation.compare_exchange_weak(seen, n, std::memory_order_relaxed)) {
+        while (n > seen &&
+               !largestAllocation.compare_exchange_weak(seen, n, std::memory_order_relaxed)) {
         }
     }
     if (void* p = std::malloc(n == 0 ? 1 : n)) return p;

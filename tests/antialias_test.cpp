@@ -15,7 +15,7 @@ TEST(FsAntiAliase, SingleWhitePixelSpreadsInVisitingOrder) {
     Renderer r(*s);
     s->q[10 * s->mv + 10] = 0xFFFFFF;
     r.FsAntiAliase();
-    EXPECT_EQ(pixel(*s, 10, 9), 0x2A2A2Au);   // 255/6 = 42.5 -> 42
+    EXPECT_EQ(pixel(*s, 10, 9), 0x2A2A2Au);  // 255/6 = 42.5 -> 42
     EXPECT_EQ(pixel(*s, 9, 10), 0x2A2A2Au);
     EXPECT_EQ(pixel(*s, 10, 10), 0x636363u);  // (42 + 42 + 510) / 6 = 99
     EXPECT_EQ(pixel(*s, 11, 10), 0x121212u);
@@ -74,8 +74,8 @@ void referenceFilter(State& s) {
             uint32_t* p = &s.q[y * s.mv + x];
             uint32_t out = 0;
             for (int c = 0; c < 3; ++c) {
-                const uint32_t sum = ch(p[-s.mv], c) + ch(p[s.mv], c) + ch(p[-1], c) +
-                                     ch(p[1], c) + 2 * ch(p[0], c);
+                const uint32_t sum =
+                    ch(p[-s.mv], c) + ch(p[s.mv], c) + ch(p[-1], c) + ch(p[1], c) + 2 * ch(p[0], c);
                 const double v = std::nearbyint(sum / 6.0);
                 out += static_cast<uint32_t>(v) << (8 * c);
             }

@@ -23,11 +23,14 @@ TRawImage picture(int32_t w, int32_t h) {
     img.P = std::shared_ptr<uint32_t[]>(new uint32_t[static_cast<size_t>(w) * h]);
     for (int32_t j = 0; j < h; ++j)
         for (int32_t i = 0; i < w; ++i)
-            img.P[static_cast<size_t>(j) * w + i] = static_cast<uint32_t>((i & 0xFFF) << 12 | (j & 0xFFF));
+            img.P[static_cast<size_t>(j) * w + i] =
+                static_cast<uint32_t>((i & 0xFFF) << 12 | (j & 0xFFF));
     return img;
 }
 
-uint32_t at(const TRawImage& img, int32_t i, int32_t j) { return img.P[static_cast<size_t>(j) * img.MX + i]; }
+uint32_t at(const TRawImage& img, int32_t i, int32_t j) {
+    return img.P[static_cast<size_t>(j) * img.MX + i];
+}
 
 struct PictureBackground : ::testing::Test {
     std::unique_ptr<State> s = makeState(640);
@@ -48,9 +51,11 @@ TEST_F(PictureBackground, CentredSmallPictureSitsInTheMiddleOnBlack) {
     EXPECT_EQ(pixel(*s, 269, 214), at(img, 0, 0));
     EXPECT_EQ(pixel(*s, 368, 263), at(img, 99, 49));
     EXPECT_EQ(pixel(*s, 300, 230), at(img, 31, 16));
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{268, 214}, {269, 213}, {369, 214}, {269, 264}, {0, 0}, {639, 479}})
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {268, 214}, {269, 213}, {369, 214}, {269, 264}, {0, 0}, {639, 479}})
         EXPECT_EQ(pixel(*s, x, y), 0u) << x << "," << y;
-    const auto picturePixels = std::count_if(s->q.begin(), s->q.begin() + kSz, [](uint32_t v) { return v != 0; });
+    const auto picturePixels =
+        std::count_if(s->q.begin(), s->q.begin() + kSz, [](uint32_t v) { return v != 0; });
     EXPECT_EQ(picturePixels, 100 * 50 - 1);  // all but the black pixel (0, 0) of the picture
 }
 
@@ -109,8 +114,9 @@ TEST_F(PictureBackground, StretchedPictureIsResampledOnceAndCached) {
 TEST_F(PictureBackground, EmptyPictureShowsBlackInEveryPlacement) {
     for (int32_t placement : {0, 1, 2}) {
         draw(placement, TRawImage{});
-        EXPECT_TRUE(std::all_of(s->q.begin(), s->q.begin() + kSz, [](uint32_t v) { return v == 0; }))
-            << placement;
+        EXPECT_TRUE(std::all_of(s->q.begin(), s->q.begin() + kSz, [](uint32_t v) {
+            return v == 0;
+        })) << placement;
     }
 }
 

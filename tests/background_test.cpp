@@ -21,7 +21,8 @@ TEST(BackgroundFill, GradientRowsRunFromTopColourToBottomColour) {
     } cases[] = {
         {0x000000, 0x0000FF, {{0, 0x000000}, {1, 0x000001}, {240, 0x000080}, {479, 0x0000FF}}},
         // Each channel on its own: red 255 - 255/479 k, green 100/479 k.
-        {0xFF0000, 0x006400,
+        {0xFF0000,
+         0x006400,
          {{0, 0xFF0000}, {1, 0xFE0000}, {2, 0xFE0000}, {3, 0xFD0100}, {479, 0x006400}}},
         {0x6E2F05, 0x1A8D00, {{0, 0x6E2F05}, {479, 0x1A8D00}}},
     };
@@ -58,9 +59,9 @@ TEST(BackgroundFill, BlackSolidAndUnknownMethods) {
         std::fill(s->q.begin(), s->q.end(), 0xABCDEF);
         s->opMethod = c.method;
         r.ProceedBackGround(640 * 480);
-        EXPECT_TRUE(std::all_of(s->q.begin(), s->q.begin() + 640 * 480,
-                                [&](uint32_t v) { return v == c.want; }))
-            << c.method;
+        EXPECT_TRUE(std::all_of(s->q.begin(), s->q.begin() + 640 * 480, [&](uint32_t v) {
+            return v == c.want;
+        })) << c.method;
         EXPECT_EQ(s->q[640 * 480], 0xABCDEFu) << c.method;  // nothing past Sz
     }
 }

@@ -1,11 +1,11 @@
+#include "raster/float_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <random>
-
-#include "raster/float_steps.h"
 
 namespace kv {
 namespace {
@@ -26,8 +26,8 @@ void expectSame(float z, float s, int64_t n) {
     if (std::isnan(want))
         EXPECT_TRUE(std::isnan(got)) << z << " + " << s << " x" << n;
     else
-        EXPECT_EQ(bits(got), bits(want)) << z << " + " << s << " x" << n << ": " << got
-                                         << " vs " << want;
+        EXPECT_EQ(bits(got), bits(want))
+            << z << " + " << s << " x" << n << ": " << got << " vs " << want;
 }
 
 TEST(RepeatAdd, MatchesAdditionsOneByOne) {

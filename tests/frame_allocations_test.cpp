@@ -26,7 +26,11 @@ private:
 };
 
 TEST(FrameLoop, AllocatesNothingFromFrameToFrame) {
-    struct Case { int light, pc; bool zbuf, fsaa, gl, fast; int background, placement; } cases[] = {
+    struct Case {
+        int light, pc;
+        bool zbuf, fsaa, gl, fast;
+        int background, placement;
+    } cases[] = {
         {0, 1, false, false, false, true, 0, 0},
         {1, 1, true, true, true, false, 2, 0},
         {0, 0, false, true, true, true, 3, 2},  // a stretched picture, resampled once

@@ -13,8 +13,9 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 TEST(Geometry, AngleAboutACentre) {
-    struct Case { double x, y, expected; } cases[] = {
-        {1, 0, pi / 2}, {0, 1, 0}, {0, -1, pi}, {0, 0, 0}, {-1, 0, -pi / 2}};
+    struct Case {
+        double x, y, expected;
+    } cases[] = {{1, 0, pi / 2}, {0, 1, 0}, {0, -1, pi}, {0, 0, 0}, {-1, 0, -pi / 2}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Renderer::arcsincosasm(c.x + 5, c.y - 3, 5, -3), c.expected)
             << c.x << "," << c.y;
@@ -97,7 +98,11 @@ TEST_F(Turn, AgreesWithTheAngleFormWithinAFewUlps) {
         s->cz = 20 + coord(rng);
         const coord3d start{coord(rng), coord(rng) * 0.001, coord(rng)};
         const double t = n < 5 ? angles[n] : angle(rng);
-        struct Plane { double rx, ry, rz; double coord3d::*u, coord3d::*w; double cu, cw; };
+        struct Plane {
+            double rx, ry, rz;
+            double coord3d::*u, coord3d::*w;
+            double cu, cw;
+        };
         const Plane planes[] = {{t, 0, 0, &coord3d::x, &coord3d::y, s->cx, s->cy},
                                 {0, t, 0, &coord3d::z, &coord3d::y, s->cz, s->cy},
                                 {0, 0, t, &coord3d::z, &coord3d::x, s->cz, s->cx}};

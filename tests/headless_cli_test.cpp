@@ -24,7 +24,8 @@ std::string outputFile(const char* stream) {
 // Runs the program with args; envOptions are options of env(1) for it.
 int run(const std::string& args, const std::string& envOptions = "") {
     const int status = std::system(("env " + envOptions + " " + KV_KORVANE_BIN + " " + args + " >" +
-                                    outputFile("out") + " 2>" + outputFile("err")).c_str());
+                                    outputFile("out") + " 2>" + outputFile("err"))
+                                       .c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -36,16 +37,31 @@ std::string firstLine(const char* stream) {
 }
 
 TEST(HeadlessCli, BadArgumentsGetOneLineAndStatusTwo) {
-    for (const std::string args :
-         {"--render", "--render a.3ds", "--size 640x481 --render a.3ds --out x.bmp",
-          "--size 2048x1536 --bench a.3ds", "--quality ultra --bench a.3ds", "--mode 8",
-          "--frames 0 --bench a.3ds", "--background solid:red", "--dt -1", "--nonsense",
-          "--render a.3ds --bench b.3ds", "--light", "a.3ds b.3ds", "--play",
-          "--play --render a.3ds --out x.bmp", "--render a.3ds stray --out x.bmp",
-          "--no-vsync --bench a.3ds", "--watch", "--watch --render a.3ds --out x.bmp",
-          "--render a.3ds --out-pattern f.png", "--render a.3ds --out-pattern f%d_%d.png",
-          "--render a.3ds --out-pattern f%s.png", "--render a.3ds --out-pattern f%10d.png",
-          "--render a.3ds --out x.bmp --out-pattern f%d.png", "--out-pattern f%d.png a.3ds"}) {
+    for (const std::string args : {"--render",
+                                   "--render a.3ds",
+                                   "--size 640x481 --render a.3ds --out x.bmp",
+                                   "--size 2048x1536 --bench a.3ds",
+                                   "--quality ultra --bench a.3ds",
+                                   "--mode 8",
+                                   "--frames 0 --bench a.3ds",
+                                   "--background solid:red",
+                                   "--dt -1",
+                                   "--nonsense",
+                                   "--render a.3ds --bench b.3ds",
+                                   "--light",
+                                   "a.3ds b.3ds",
+                                   "--play",
+                                   "--play --render a.3ds --out x.bmp",
+                                   "--render a.3ds stray --out x.bmp",
+                                   "--no-vsync --bench a.3ds",
+                                   "--watch",
+                                   "--watch --render a.3ds --out x.bmp",
+                                   "--render a.3ds --out-pattern f.png",
+                                   "--render a.3ds --out-pattern f%d_%d.png",
+                                   "--render a.3ds --out-pattern f%s.png",
+                                   "--render a.3ds --out-pattern f%10d.png",
+                                   "--render a.3ds --out x.bmp --out-pattern f%d.png",
+                                   "--out-pattern f%d.png a.3ds"}) {
         EXPECT_EQ(run(args), 2) << args;
         EXPECT_FALSE(firstLine("err").empty()) << args;
     }
@@ -112,9 +128,8 @@ TEST(HeadlessCli, WindowWithoutADisplaySaysSo) {
 
 TEST(HeadlessCli, OptionsSetTheStartUpState) {
     const CliOptions o = parseCli({"--render", "s.3ds", "--out", "o.bmp", "--size", "320x240",
-                                   "--quality", "high", "--light", "--no-pcor", "--zbuf",
-                                   "--fsaa", "--mode", "6", "--background",
-                                   "gradient:112233:445566"});
+                                   "--quality", "high", "--light", "--no-pcor", "--zbuf", "--fsaa",
+                                   "--mode", "6", "--background", "gradient:112233:445566"});
     State s;
     applyCli(o, s);
     EXPECT_EQ(s.mx, 319);
@@ -134,8 +149,7 @@ TEST(HeadlessCli, OptionsSetTheStartUpState) {
 }
 
 TEST(HeadlessCli, RendersASceneToABmp) {
-    test::writeFile("cli_scene.3ds",
-                    "0 0 0\r\n//255 0 0 (1)\r\n-1 -1 0 1 -1 0 -1 1 0 1 1 0\r\n");
+    test::writeFile("cli_scene.3ds", "0 0 0\r\n//255 0 0 (1)\r\n-1 -1 0 1 -1 0 -1 1 0 1 1 0\r\n");
     std::remove("cli_out.bmp");
     ASSERT_EQ(run("--render cli_scene.3ds --out cli_out.bmp --size 320x240"), 0);
     QImage img("cli_out.bmp");
@@ -148,7 +162,8 @@ TEST(HeadlessCli, RendersASceneToABmp) {
 TEST(HeadlessCli, FailedLoadsReportAndExitOne) {
     test::writeFile("cli_bad.3ds", "0 0 0\r\n//1 2 (0)\r\n");
     EXPECT_EQ(run("--render cli_bad.3ds --out cli_bad.bmp"), 1);
-    EXPECT_EQ(firstLine("err"), "korvane: cli_bad.3ds, line 2: Error on second parameter of RGB definition");
+    EXPECT_EQ(firstLine("err"),
+              "korvane: cli_bad.3ds, line 2: Error on second parameter of RGB definition");
     EXPECT_EQ(run("--render no_such_scene.3ds --out x.bmp"), 1);
     EXPECT_NE(firstLine("err").find("File not found"), std::string::npos);
     test::writeFile("cli_good.3ds", "0 0 0\r\n");
@@ -156,12 +171,19 @@ TEST(HeadlessCli, FailedLoadsReportAndExitOne) {
 }
 
 TEST(FramePattern, NamesEachFrame) {
-    struct Case { const char* pattern; int frame; const char* name; } cases[] = {
-        {"dir/frame_%04d.png", 7, "dir/frame_0007.png"}, {"%d.bmp", 12, "12.bmp"},
-        {"f%3d.png", 5, "f  5.png"}, {"100%%_%02d.png", 123, "100%_123.png"},
+    struct Case {
+        const char* pattern;
+        int frame;
+        const char* name;
+    } cases[] = {
+        {"dir/frame_%04d.png", 7, "dir/frame_0007.png"},
+        {"%d.bmp", 12, "12.bmp"},
+        {"f%3d.png", 5, "f  5.png"},
+        {"100%%_%02d.png", 123, "100%_123.png"},
         {"%%%d%%", 1, "%1%"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FramePattern(c.pattern).name(c.frame), c.name) << c.pattern;
+    for (const Case& c : cases)
+        EXPECT_EQ(FramePattern(c.pattern).name(c.frame), c.name) << c.pattern;
 }
 
 // A scene that turns visibly from frame to frame.
@@ -177,14 +199,21 @@ TEST(HeadlessCli, TurntableFramesAreSeparateRenders) {
     std::filesystem::remove_all("cli_turn");
     std::filesystem::create_directory("cli_turn");
     for (const char* ending : {"png", "bmp"}) {
-        ASSERT_EQ(run(std::string("--render cli_turn.3ds --size 160x120 --frames 4 --dt 150 --out-pattern "
-                                  "cli_turn/f_%02d.") + ending), 0) << ending;
+        ASSERT_EQ(run(std::string(
+                          "--render cli_turn.3ds --size 160x120 --frames 4 --dt 150 --out-pattern "
+                          "cli_turn/f_%02d.") +
+                      ending),
+                  0)
+            << ending;
         EXPECT_EQ(firstLine("err"), "") << "progress only on a terminal";
         for (int k : {1, 2, 4}) {
-            const std::string single = std::string("cli_turn/single_") + std::to_string(k) + "." + ending;
-            ASSERT_EQ(run("--render cli_turn.3ds --size 160x120 --dt 150 --frames " + std::to_string(k) +
-                          " --out " + single), 0);
-            const std::string frame = std::string("cli_turn/f_0") + std::to_string(k) + "." + ending;
+            const std::string single =
+                std::string("cli_turn/single_") + std::to_string(k) + "." + ending;
+            ASSERT_EQ(run("--render cli_turn.3ds --size 160x120 --dt 150 --frames " +
+                          std::to_string(k) + " --out " + single),
+                      0);
+            const std::string frame =
+                std::string("cli_turn/f_0") + std::to_string(k) + "." + ending;
             EXPECT_EQ(test::readFile(frame), test::readFile(single)) << frame;
         }
         EXPECT_NE(test::readFile(std::string("cli_turn/f_01.") + ending),
@@ -201,24 +230,27 @@ TEST(HeadlessCli, TurntableProgressAndWriteFailure) {
     test::writeFile("cli_turn_progress.3ds", turningScene());
     std::filesystem::remove_all("cli_turn_progress");
     std::filesystem::create_directory("cli_turn_progress");
-    CliOptions o = parseCli({"--render", "cli_turn_progress.3ds", "--size", "160x120", "--frames", "3",
-                             "--out-pattern", "cli_turn_progress/%d.bmp"});
+    CliOptions o = parseCli({"--render", "cli_turn_progress.3ds", "--size", "160x120", "--frames",
+                             "3", "--out-pattern", "cli_turn_progress/%d.bmp"});
     std::ostringstream out, err;
     ASSERT_EQ(runRender(o, out, err, true), 0);
     EXPECT_EQ(err.str(), "\rkorvane: frame 1 of 3\rkorvane: frame 2 of 3\rkorvane: frame 3 of 3\n");
-    EXPECT_EQ(out.str(), "korvane: wrote 3 frames, cli_turn_progress/1.bmp to cli_turn_progress/3.bmp (160x120)\n");
+    EXPECT_EQ(
+        out.str(),
+        "korvane: wrote 3 frames, cli_turn_progress/1.bmp to cli_turn_progress/3.bmp (160x120)\n");
 
     std::filesystem::remove("cli_turn_progress/2.bmp");
-    ASSERT_TRUE(std::filesystem::create_directory("cli_turn_progress/2.bmp"));  // a folder where frame 2 goes
+    ASSERT_TRUE(std::filesystem::create_directory(
+        "cli_turn_progress/2.bmp"));  // a folder where frame 2 goes
     std::ostringstream out2, err2;
     EXPECT_EQ(runRender(o, out2, err2, true), 1);
-    EXPECT_EQ(err2.str(), "\rkorvane: frame 1 of 3\nkorvane: cannot write cli_turn_progress/2.bmp\n");
+    EXPECT_EQ(err2.str(),
+              "\rkorvane: frame 1 of 3\nkorvane: cannot write cli_turn_progress/2.bmp\n");
     EXPECT_EQ(out2.str(), "");
 }
 
 TEST(HeadlessCli, BenchRunsTheFrameLoop) {
-    test::writeFile("cli_bench.3ds",
-                    "0 0 0\r\n//255 0 0 (1)\r\n-1 -1 0 1 -1 0 -1 1 0 1 1 0\r\n");
+    test::writeFile("cli_bench.3ds", "0 0 0\r\n//255 0 0 (1)\r\n-1 -1 0 1 -1 0 -1 1 0 1 1 0\r\n");
     ASSERT_EQ(run("--bench cli_bench.3ds --frames 5 --size 160x120"), 0);
     EXPECT_EQ(firstLine("out"), "frames: 5");
 }

@@ -19,9 +19,10 @@ TEST(ImageBackgroundCli, PlacementFollowsTheLastComma) {
         const char* file;
         int32_t placement;
     };
-    for (const Case& c : {Case{"image:a.bmp", "a.bmp", 0}, Case{"image:a.bmp,centered", "a.bmp", 0},
-                          Case{"image:a.bmp,tiled", "a.bmp", 1}, Case{"image:a,b.jpg,stretched", "a,b.jpg", 2},
-                          Case{"image:a,b.jpg", "a,b.jpg", 0}}) {
+    for (const Case& c :
+         {Case{"image:a.bmp", "a.bmp", 0}, Case{"image:a.bmp,centered", "a.bmp", 0},
+          Case{"image:a.bmp,tiled", "a.bmp", 1}, Case{"image:a,b.jpg,stretched", "a,b.jpg", 2},
+          Case{"image:a,b.jpg", "a,b.jpg", 0}}) {
         const CliOptions o = parseBackground(c.value);
         EXPECT_EQ(o.bgMethod, 3) << c.value;
         EXPECT_EQ(o.bgPicture, c.file) << c.value;
@@ -33,7 +34,8 @@ TEST(ImageBackgroundCli, PlacementFollowsTheLastComma) {
 }
 
 TEST(ImageBackgroundCli, PictureLoadsAsFramePixels) {
-    writeFile("cli_bg.bmp", bmp24(3, 2, [](int x, int y) { return x == 0 && y == 0 ? 0xFF0000u : 0x123456u; }));
+    writeFile("cli_bg.bmp",
+              bmp24(3, 2, [](int x, int y) { return x == 0 && y == 0 ? 0xFF0000u : 0x123456u; }));
     State s;
     applyCli(parseBackground("image:cli_bg.bmp,stretched"), s);
     EXPECT_EQ(s.opMethod, 3);
@@ -47,7 +49,8 @@ TEST(ImageBackgroundCli, PictureLoadsAsFramePixels) {
 
 TEST(ImageBackgroundCli, PictureThatDoesNotLoadIsAnError) {
     writeFile("cli_bg_bad.bmp", "BM short");
-    for (const char* value : {"image:cli_bg_bad.bmp", "image:cli_bg_missing.jpg", "image:cli_bg.png"}) {
+    for (const char* value :
+         {"image:cli_bg_bad.bmp", "image:cli_bg_missing.jpg", "image:cli_bg.png"}) {
         State s;
         EXPECT_THROW(applyCli(parseBackground(value), s), UsageError) << value;
         EXPECT_TRUE(s.opBakpic.get().empty());

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <QImage>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -30,7 +29,8 @@ uint32_t le32At(const std::string& b, size_t at) {
 std::vector<uint32_t> frame(int w, int h, int stride) {
     std::vector<uint32_t> px(static_cast<size_t>(stride) * h, 0xEEEEEE);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * stride + x] = gradient(x * 5 % 200, y * 6 % 150);
+        for (int x = 0; x < w; ++x)
+            px[static_cast<size_t>(y) * stride + x] = gradient(x * 5 % 200, y * 6 % 150);
     return px;
 }
 
@@ -50,7 +50,8 @@ TEST(ImageBmpWriter, HeadersSizesAndRowPadding) {
         int w, h;
         uint32_t rowBytes;
     };
-    for (const Case& c : {Case{1, 1, 4}, Case{4, 2, 12}, Case{5, 3, 16}, Case{6, 1, 20}, Case{640, 480, 1920}}) {
+    for (const Case& c :
+         {Case{1, 1, 4}, Case{4, 2, 12}, Case{5, 3, 16}, Case{6, 1, 20}, Case{640, 480, 1920}}) {
         const std::vector<uint32_t> px = frame(c.w, c.h, c.w + 3);
         ASSERT_TRUE(writeBmp24("bw_size.bmp", px.data(), c.w, c.h, c.w + 3));
         const std::string b = readBytes("bw_size.bmp");
@@ -62,11 +63,12 @@ TEST(ImageBmpWriter, HeadersSizesAndRowPadding) {
         EXPECT_EQ(le32At(b, 14), 40u);
         EXPECT_EQ(le32At(b, 18), static_cast<uint32_t>(c.w));
         EXPECT_EQ(le32At(b, 22), static_cast<uint32_t>(c.h));  // bottom row first
-        EXPECT_EQ(le32At(b, 26) >> 16, 24u);                    // bits per pixel
+        EXPECT_EQ(le32At(b, 26) >> 16, 24u);                   // bits per pixel
         EXPECT_EQ(le32At(b, 30), 0u);
         EXPECT_EQ(le32At(b, 34), data);
         // The padding bytes of the first stored row are zero.
-        for (uint32_t k = static_cast<uint32_t>(c.w) * 3; k < c.rowBytes; ++k) EXPECT_EQ(b[54 + k], '\0');
+        for (uint32_t k = static_cast<uint32_t>(c.w) * 3; k < c.rowBytes; ++k)
+            EXPECT_EQ(b[54 + k], '\0');
     }
 }
 
@@ -77,10 +79,12 @@ TEST(ImageBmpWriter, BytesAreThePlainEncoding) {
     struct Case {
         int w, h, stride;
     };
-    for (const Case& c : {Case{1, 1, 1}, Case{2, 3, 2}, Case{5, 3, 8}, Case{37, 23, 40}, Case{640, 480, 640}}) {
+    for (const Case& c :
+         {Case{1, 1, 1}, Case{2, 3, 2}, Case{5, 3, 8}, Case{37, 23, 40}, Case{640, 480, 640}}) {
         const std::vector<uint32_t> px = frame(c.w, c.h, c.stride);
         ASSERT_TRUE(writeBmp24("bw_bytes.bmp", px.data(), c.w, c.h, c.stride));
-        const std::string want = bmp24(c.w, c.h, [&](int x, int y) { return px[static_cast<size_t>(y) * c.stride + x]; });
+        const std::string want = bmp24(
+            c.w, c.h, [&](int x, int y) { return px[static_cast<size_t>(y) * c.stride + x]; });
         EXPECT_EQ(readBytes("bw_bytes.bmp"), want) << c.w << "x" << c.h;
     }
 }
@@ -143,7 +147,8 @@ TEST(ImageBmpWriter, TheTargetIsTheOldFileOrTheCompleteNewOne) {
     std::filesystem::create_symlink("elsewhere.bmp", "bw_atomic/linked.bmp.part");
     std::filesystem::create_symlink("loop.bmp", "bw_atomic/loop.bmp");
     auto done = std::async(std::launch::async, [&] {
-        return writeBmp24("bw_atomic/shot.bmp", px, 2, 2, 2) && writeBmp24("bw_atomic/linked.bmp", px, 2, 2, 2);
+        return writeBmp24("bw_atomic/shot.bmp", px, 2, 2, 2) &&
+               writeBmp24("bw_atomic/linked.bmp", px, 2, 2, 2);
     });
     if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
         ADD_FAILURE() << "the write blocked on a pipe";
@@ -162,10 +167,12 @@ TEST(ImageBmpWriter, TheTargetIsTheOldFileOrTheCompleteNewOne) {
     EXPECT_FALSE(writeBmp24("bw_atomic/loop.bmp", px, 2, 2, 2));
     EXPECT_TRUE(std::filesystem::is_symlink("bw_atomic/loop.bmp"));
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator("bw_atomic")) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator("bw_atomic"))
+        names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"elsewhere.bmp", "folder.bmp", "linked.bmp", "linked.bmp.part",
-                                               "loop.bmp", "shot.bmp", "shot.bmp.part"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"elsewhere.bmp", "folder.bmp", "linked.bmp",
+                                               "linked.bmp.part", "loop.bmp", "shot.bmp",
+                                               "shot.bmp.part"}));
     std::filesystem::remove_all("bw_atomic");
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // Picture files made by the image tests themselves: BMP files of chosen
 // depths and headers, and JPEG files encoded with libjpeg.
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "images/load_reporter.h"
 #include "tests/test_support.h"
@@ -29,8 +29,9 @@ inline void le32(std::string& out, uint32_t v) {
 
 // A BMP file with a 40-byte info header: the palette (0x00RRGGBB entries)
 // and the pixel bytes exactly as given.
-inline std::string bmpBytes(int32_t w, int32_t h, uint16_t bpp, const std::vector<uint32_t>& palette,
-                            const std::string& pixels, uint32_t compression = 0) {
+inline std::string bmpBytes(int32_t w, int32_t h, uint16_t bpp,
+                            const std::vector<uint32_t>& palette, const std::string& pixels,
+                            uint32_t compression = 0) {
     const uint32_t off = 54 + 4 * static_cast<uint32_t>(palette.size());
     std::string out = "BM";
     le32(out, off + static_cast<uint32_t>(pixels.size()));
@@ -55,14 +56,16 @@ inline std::string bmpBytes(int32_t w, int32_t h, uint16_t bpp, const std::vecto
 // (red, green, blue, and alpha in the 56-byte one) stand inside the header.
 inline std::string bmpMasksInHeader(uint32_t headerSize, int32_t w, int32_t h, uint16_t bpp,
                                     uint32_t compression, const std::vector<uint32_t>& masks,
-                                    const std::vector<uint32_t>& palette, const std::string& pixels) {
+                                    const std::vector<uint32_t>& palette,
+                                    const std::string& pixels) {
     std::string plain = bmpBytes(w, h, bpp, palette, pixels, compression);
     std::string inHeader;
     for (size_t i = 0; i < (headerSize - 40) / 4; ++i) le32(inHeader, masks[i]);
     std::string fields;
     le32(fields, static_cast<uint32_t>(plain.size() + inHeader.size()));
     le32(fields, 0);
-    le32(fields, 54 + 4 * static_cast<uint32_t>(palette.size()) + static_cast<uint32_t>(inHeader.size()));
+    le32(fields,
+         54 + 4 * static_cast<uint32_t>(palette.size()) + static_cast<uint32_t>(inHeader.size()));
     le32(fields, headerSize);
     plain.replace(2, 16, fields);
     return plain.insert(54, inHeader);
@@ -92,17 +95,15 @@ inline std::string bmp24(int w, int h, const PixelFn& px, bool topDown = false) 
 }
 
 inline std::string bmp32(int w, int h, const PixelFn& px) {
-    const std::string pixels = rows(w, h, false, [&](std::string& o, int x, int y) {
-        le32(o, px(x, y) | 0xFF000000u);
-    });
+    const std::string pixels =
+        rows(w, h, false, [&](std::string& o, int x, int y) { le32(o, px(x, y) | 0xFF000000u); });
     return bmpBytes(w, h, 32, {}, pixels);
 }
 
 inline std::string bmp8(int w, int h, const std::vector<uint32_t>& palette,
                         const std::function<int(int x, int y)>& index) {
-    const std::string pixels = rows(w, h, false, [&](std::string& o, int x, int y) {
-        o += static_cast<char>(index(x, y));
-    });
+    const std::string pixels = rows(
+        w, h, false, [&](std::string& o, int x, int y) { o += static_cast<char>(index(x, y)); });
     return bmpBytes(w, h, 8, palette, pixels);
 }
 

@@ -1,9 +1,10 @@
+#include "images/image_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
-#include "images/image_loader.h"
 #include "tests/image_files.h"
 
 namespace kv::test {
@@ -26,15 +27,15 @@ TEST(ImageLoader, EndingChoosesTheDecoderInAnyCase) {
     writeJpeg("img_kind.jpg", 16, 16, gradient);
     for (const char* name : {"img_kind.JPEG", "img_kind.jpe", "img_kind.Jpg"})
         writeFile(name, readBytes("img_kind.jpg"));
-    for (const char* name : {"img_kind.bmp", "img_kind.BMP", "img_kind.JPEG", "img_kind.jpe",
-                             "img_kind.Jpg"}) {
+    for (const char* name :
+         {"img_kind.bmp", "img_kind.BMP", "img_kind.JPEG", "img_kind.jpe", "img_kind.Jpg"}) {
         RecordingReporter rep;
         TRawImage e;
         EXPECT_TRUE(loadBMPJPEG(e, name, false, rep)) << name;
         EXPECT_GT(e.MX, 0) << name;
         EXPECT_TRUE(rep.messages.empty()) << name;
-        EXPECT_EQ(rep.log, (std::vector<std::string>{std::string("Loading : ") + name,
-                                                     "Load Successful"}));
+        EXPECT_EQ(rep.log,
+                  (std::vector<std::string>{std::string("Loading : ") + name, "Load Successful"}));
     }
 }
 
@@ -62,18 +63,23 @@ TEST(ImageLoader, MasksInsideTheInfoHeaderGiveTheRightColours) {
         std::string bytes;
         uint32_t kept;
     } files[] = {
-        {"56, 32 bits, alpha mask", bmpMasksInHeader(56, 3, 2, 32, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
-                                                     {}, pixels(4, [](uint32_t c) { return c | 0xFF000000u; })), all},
-        {"56, 32 bits, blue high", bmpMasksInHeader(56, 3, 2, 32, 3, {0xFF, 0xFF00, 0xFF0000, 0}, {},
-                                                    pixels(4, bgr)), all},
-        {"56, 16 bits 5-6-5", bmpMasksInHeader(56, 3, 2, 16, 3, {0xF800, 0x7E0, 0x1F, 0}, {}, pixels(2, rgb565)),
+        {"56, 32 bits, alpha mask",
+         bmpMasksInHeader(56, 3, 2, 32, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {},
+                          pixels(4, [](uint32_t c) { return c | 0xFF000000u; })),
+         all},
+        {"56, 32 bits, blue high",
+         bmpMasksInHeader(56, 3, 2, 32, 3, {0xFF, 0xFF00, 0xFF0000, 0}, {}, pixels(4, bgr)), all},
+        {"56, 16 bits 5-6-5",
+         bmpMasksInHeader(56, 3, 2, 16, 3, {0xF800, 0x7E0, 0x1F, 0}, {}, pixels(2, rgb565)),
          top565},
-        {"52, 16 bits 5-6-5", bmpMasksInHeader(52, 3, 2, 16, 3, {0xF800, 0x7E0, 0x1F}, {}, pixels(2, rgb565)),
-         top565},
-        {"56, 8-bit palette", bmpMasksInHeader(56, 3, 2, 8, 0, {0, 0, 0, 0}, palette,
-                                               rows(3, 2, false, [](std::string& o, int x, int y) {
-                                                   o += static_cast<char>(y * 3 + x);
-                                               })), all},
+        {"52, 16 bits 5-6-5",
+         bmpMasksInHeader(52, 3, 2, 16, 3, {0xF800, 0x7E0, 0x1F}, {}, pixels(2, rgb565)), top565},
+        {"56, 8-bit palette",
+         bmpMasksInHeader(
+             56, 3, 2, 8, 0, {0, 0, 0, 0}, palette,
+             rows(3, 2, false,
+                  [](std::string& o, int x, int y) { o += static_cast<char>(y * 3 + x); })),
+         all},
     };
     for (const auto& f : files) {
         writeFile("img_masks.bmp", f.bytes);
@@ -100,8 +106,10 @@ TEST(ImageLoader, PixelsAnRleStreamSkipsShowTheFirstColour) {
         writeFile("img_rle_skip.bmp", bytes);
         TRawImage e;
         ASSERT_TRUE(loadBMPJPEG(e, "img_rle_skip.bmp", false, silentReporter()));
-        const uint32_t first = 0x000100u, seven = 0x070807u, nine = 0x090A09u;  // grey plus green: the same either order
-        const std::vector<uint32_t> top(e.P.get(), e.P.get() + 6), bottom(e.P.get() + 6, e.P.get() + 12);
+        const uint32_t first = 0x000100u, seven = 0x070807u,
+                       nine = 0x090A09u;  // grey plus green: the same either order
+        const std::vector<uint32_t> top(e.P.get(), e.P.get() + 6),
+            bottom(e.P.get() + 6, e.P.get() + 12);
         EXPECT_EQ(top, (std::vector<uint32_t>{nine, first, first, first, first, first}));
         EXPECT_EQ(bottom, (std::vector<uint32_t>{first, first, seven, seven, first, first}));
     }

@@ -19,7 +19,8 @@ std::string validJpeg() {
 // The position of the first byte after the start-of-scan header.
 size_t scanStart(const std::string& j) {
     const size_t sos = j.find("\xFF\xDA");
-    const size_t len = static_cast<unsigned char>(j[sos + 2]) << 8 | static_cast<unsigned char>(j[sos + 3]);
+    const size_t len =
+        static_cast<unsigned char>(j[sos + 2]) << 8 | static_cast<unsigned char>(j[sos + 3]);
     return sos + 2 + len;
 }
 
@@ -52,7 +53,8 @@ std::vector<Case> jpegCases() {
         {"cut at the start of the scan", cut(v, scanStart(v)), false},
         {"cut in the entropy data", cut(v, v.size() / 2), false},
         {"corrupt entropy data", badEntropy(v), false},
-        {"stray marker in the entropy data", v.substr(0, scanStart(v) + 40) + "\xFF\xD3" + v.substr(scanStart(v) + 40), false},
+        {"stray marker in the entropy data",
+         v.substr(0, scanStart(v) + 40) + "\xFF\xD3" + v.substr(scanStart(v) + 40), false},
         {"zero height", jpegSize(v, 64, 0), false},
         {"absurd size", jpegSize(v, 65000, 65000), true},
     };
@@ -76,19 +78,24 @@ void expectCleanFailure(const Case& c, const std::string& name, const std::strin
 }
 
 TEST(ImageMalformed, BrokenBmpFilesFailCleanly) {
-    for (const Case& c : bmpCases()) expectCleanFailure(c, "img_bad.bmp", "Error loading img_bad.bmp!");
+    for (const Case& c : bmpCases())
+        expectCleanFailure(c, "img_bad.bmp", "Error loading img_bad.bmp!");
 }
 
 TEST(ImageMalformed, BrokenJpegFilesFailCleanly) {
-    for (const Case& c : jpegCases()) expectCleanFailure(c, "img_bad.jpg", "Error Loading img_bad.jpg!");
+    for (const Case& c : jpegCases())
+        expectCleanFailure(c, "img_bad.jpg", "Error Loading img_bad.jpg!");
 }
 
 TEST(ImageMalformed, TheUnbrokenOriginalsLoad) {
     // The broken files above are made from these; they must load, or the
     // failures would prove nothing.
     for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
-             {"img_ok24.bmp", validBmp24()}, {"img_ok8.bmp", validBmp8()}, {"img_ok.jpg", validJpeg()},
-             {"img_okrle.bmp", bmpBytes(4, 1, 8, {0xFF0000, 0x00FF00}, std::string{4, 1, 0, 0, 0, 1}, 1)}}) {
+             {"img_ok24.bmp", validBmp24()},
+             {"img_ok8.bmp", validBmp8()},
+             {"img_ok.jpg", validJpeg()},
+             {"img_okrle.bmp",
+              bmpBytes(4, 1, 8, {0xFF0000, 0x00FF00}, std::string{4, 1, 0, 0, 0, 1}, 1)}}) {
         writeFile(name, bytes);
         TRawImage e;
         EXPECT_TRUE(loadBMPJPEG(e, name, false, silentReporter())) << name;
@@ -118,9 +125,11 @@ TEST(ImageMalformed, RandomlyDamagedFilesLoadOrFailCleanly) {
     EXPECT_EQ(whole.P[0], 0x00FF00u);   // the top row: six of colour 1
     EXPECT_EQ(whole.P[10], 0x0000FFu);  // the bottom row, literal colour 0 (red, low byte)
 
-    for (const auto& [name, good] : std::vector<std::pair<std::string, std::string>>{
-             {"img_dmg.bmp", validBmp24()}, {"img_dmg8.bmp", validBmp8()},
-             {"img_dmgrle.bmp", rle}, {"img_dmg.jpg", validJpeg()}}) {
+    for (const auto& [name, good] :
+         std::vector<std::pair<std::string, std::string>>{{"img_dmg.bmp", validBmp24()},
+                                                          {"img_dmg8.bmp", validBmp8()},
+                                                          {"img_dmgrle.bmp", rle},
+                                                          {"img_dmg.jpg", validJpeg()}}) {
         for (int round = 0; round < 100; ++round) {
             std::string bytes = good;
             const int hits = 1 + static_cast<int>(rng() % 4);

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <random>
 
-#include "images/resample.h"
 #include "base/rounding.h"
+#include "images/resample.h"
 #include "tests/image_files.h"
 
 namespace kv::test {
@@ -38,9 +38,9 @@ TEST(ImageResample, TwoByTwoToFourByFour) {
     EXPECT_EQ(a.P[0], 0u);  // the top-left source pixel
     // (3, 3) lies at source (0.75, 0.75): 0.0625*0 + 0.1875*200 + 0.1875*100 + 0.5625*40.
     EXPECT_EQ(a.P[15], 79u);
-    EXPECT_EQ(a.P[3], 150u);   // (0.75, 0): 0.25*0 + 0.75*200
-    EXPECT_EQ(a.P[12], 75u);   // (0, 0.75): 0.25*0 + 0.75*100
-    EXPECT_EQ(a.P[5], 59u);    // (0.25, 0.25): 0 + 37.5 + 18.75 + 2.5
+    EXPECT_EQ(a.P[3], 150u);  // (0.75, 0): 0.25*0 + 0.75*200
+    EXPECT_EQ(a.P[12], 75u);  // (0, 0.75): 0.25*0 + 0.75*100
+    EXPECT_EQ(a.P[5], 59u);   // (0.25, 0.25): 0 + 37.5 + 18.75 + 2.5
 }
 
 TEST(ImageResample, WidthAloneChoosesTheMethod) {
@@ -100,7 +100,8 @@ TEST(ImageResample, ReplacesTheBlockAndLeavesSharersTheirs) {
 TEST(ImageResample, UnusableArgumentsLeaveTheImage) {
     TRawImage a = rawImage(2, 1, {5, 6});
     const auto before = a.P;
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{0, 5}, {5, 0}, {-1, 3}, {100000, 100000}}) {
+    for (const auto& [w, h] :
+         std::vector<std::pair<int, int>>{{0, 5}, {5, 0}, {-1, 3}, {100000, 100000}}) {
         ResizeRI(a, w, h);
         EXPECT_EQ(a.P, before);
         EXPECT_EQ(a.MX, 2);
@@ -125,10 +126,12 @@ uint32_t boxAverage(const TRawImage& a, int32_t sx, int32_t ex, int32_t sy, int3
     int64_t sum[3] = {0, 0, 0};
     for (int32_t y = sy; y <= ey; ++y)
         for (int32_t x = sx; x <= ex; ++x)
-            for (int l = 0; l < 3; ++l) sum[l] += lane(a.P[static_cast<size_t>(y) * a.MX + x], 16 - 8 * l);
+            for (int l = 0; l < 3; ++l)
+                sum[l] += lane(a.P[static_cast<size_t>(y) * a.MX + x], 16 - 8 * l);
     const double count = static_cast<double>(ey - sy + 1) * (ex - sx + 1);
     uint32_t px = 0;
-    for (int l = 0; l < 3; ++l) px |= static_cast<uint32_t>(roundInt(static_cast<double>(sum[l]) / count)) << (16 - 8 * l);
+    for (int l = 0; l < 3; ++l)
+        px |= static_cast<uint32_t>(roundInt(static_cast<double>(sum[l]) / count)) << (16 - 8 * l);
     return px;
 }
 
@@ -137,11 +140,15 @@ uint32_t bilinear(const TRawImage& a, double x, double y) {
     const int32_t y0 = std::min(static_cast<int32_t>(y), a.MY - 1);
     const double fx = x - static_cast<int32_t>(x), fy = y - static_cast<int32_t>(y);
     const int32_t x1 = std::min(x0 + 1, a.MX - 1), y1 = std::min(y0 + 1, a.MY - 1);
-    const auto at = [&a](int32_t xx, int32_t yy) { return a.P[static_cast<size_t>(yy) * a.MX + xx]; };
+    const auto at = [&a](int32_t xx, int32_t yy) {
+        return a.P[static_cast<size_t>(yy) * a.MX + xx];
+    };
     uint32_t px = 0;
     for (int shift = 16; shift >= 0; shift -= 8) {
-        const double v = (1 - fx) * (1 - fy) * lane(at(x0, y0), shift) + fx * (1 - fy) * lane(at(x1, y0), shift) +
-                         (1 - fx) * fy * lane(at(x0, y1), shift) + fx * fy * lane(at(x1, y1), shift);
+        const double v = (1 - fx) * (1 - fy) * lane(at(x0, y0), shift) +
+                         fx * (1 - fy) * lane(at(x1, y0), shift) +
+                         (1 - fx) * fy * lane(at(x0, y1), shift) +
+                         fx * fy * lane(at(x1, y1), shift);
         px |= static_cast<uint32_t>(roundInt(v)) << shift;
     }
     return px;
@@ -149,14 +156,15 @@ uint32_t bilinear(const TRawImage& a, double x, double y) {
 
 std::vector<uint32_t> resize(const TRawImage& a, int32_t wx, int32_t wy) {
     std::vector<uint32_t> out(static_cast<size_t>(wx) * wy);
-    const double xstep = static_cast<double>(a.MX - 1) / wx, ystep = static_cast<double>(a.MY - 1) / wy;
+    const double xstep = static_cast<double>(a.MX - 1) / wx,
+                 ystep = static_cast<double>(a.MY - 1) / wy;
     double y = 0;
     for (int32_t j = 0; j < wy; ++j, y += ystep) {
         double x = 0;
         for (int32_t i = 0; i < wx; ++i, x += xstep)
             out[static_cast<size_t>(j) * wx + i] =
-                a.MX > wx ? boxAverage(a, boxEdge(i, wx, a.MX), boxEdge(i + 1, wx, a.MX), boxEdge(j, wy, a.MY),
-                                       boxEdge(j + 1, wy, a.MY))
+                a.MX > wx ? boxAverage(a, boxEdge(i, wx, a.MX), boxEdge(i + 1, wx, a.MX),
+                                       boxEdge(j, wy, a.MY), boxEdge(j + 1, wy, a.MY))
                           : bilinear(a, x, y);
     }
     return out;
@@ -171,10 +179,10 @@ TEST(ImageResample, SameAsTheReferenceBitForBit) {
     const struct {
         int32_t w, h, wx, wy;
     } cases[] = {
-        {300, 100, 256, 256}, {1000, 3, 256, 256}, {257, 2, 256, 256}, {5000, 7, 13, 300},
-        {1024, 768, 640, 480}, {641, 480, 640, 480}, {2048, 1536, 435, 326}, {999, 1001, 256, 256},
-        {3, 1000, 256, 256},  {640, 480, 1024, 768}, {200, 1000, 256, 256}, {1, 1, 4, 4},
-        {2, 1, 1, 5},         {7, 5, 7, 5},          {256, 256, 256, 256},  {9, 2, 1, 1},
+        {300, 100, 256, 256},  {1000, 3, 256, 256},   {257, 2, 256, 256},     {5000, 7, 13, 300},
+        {1024, 768, 640, 480}, {641, 480, 640, 480},  {2048, 1536, 435, 326}, {999, 1001, 256, 256},
+        {3, 1000, 256, 256},   {640, 480, 1024, 768}, {200, 1000, 256, 256},  {1, 1, 4, 4},
+        {2, 1, 1, 5},          {7, 5, 7, 5},          {256, 256, 256, 256},   {9, 2, 1, 1},
     };
     std::mt19937 random(11);
     for (const auto& c : cases) {
@@ -182,11 +190,13 @@ TEST(ImageResample, SameAsTheReferenceBitForBit) {
             std::vector<uint32_t> px(static_cast<size_t>(c.w) * c.h);
             for (int32_t y = 0; y < c.h; ++y)
                 for (int32_t x = 0; x < c.w; ++x)
-                    px[static_cast<size_t>(y) * c.w + x] = smooth ? gradient(x % 200, y % 150) : random() & 0xFFFFFF;
+                    px[static_cast<size_t>(y) * c.w + x] =
+                        smooth ? gradient(x % 200, y % 150) : random() & 0xFFFFFF;
             TRawImage a = rawImage(c.w, c.h, px);
             const std::vector<uint32_t> want = reference::resize(a, c.wx, c.wy);
             ASSERT_TRUE(ResizeRI(a, c.wx, c.wy));
-            EXPECT_EQ(rawPixels(a), want) << c.w << "x" << c.h << " -> " << c.wx << "x" << c.wy << (smooth ? " smooth" : "");
+            EXPECT_EQ(rawPixels(a), want)
+                << c.w << "x" << c.h << " -> " << c.wx << "x" << c.wy << (smooth ? " smooth" : "");
         }
     }
 }

@@ -68,10 +68,12 @@ TEST(RleRows, SameAsThePlatformReader) {
     std::mt19937 r(19);
     for (int k = 0; k < 1500; ++k) {
         const bool rle8 = k % 2 == 0;
-        const int32_t w = 1 + static_cast<int32_t>(r() % 40), h = 1 + static_cast<int32_t>(r() % 10);
+        const int32_t w = 1 + static_cast<int32_t>(r() % 40),
+                      h = 1 + static_cast<int32_t>(r() % 10);
         std::vector<uint32_t> palette(1 + r() % 6);
         for (uint32_t& c : palette) c = r() & 0xFFFFFF;
-        const Bytes bytes = asBytes(bmpBytes(w, h, rle8 ? 8 : 4, palette, randomStream(r, w, h, rle8), rle8 ? 1 : 2));
+        const Bytes bytes = asBytes(
+            bmpBytes(w, h, rle8 ? 8 : 4, palette, randomStream(r, w, h, rle8), rle8 ? 1 : 2));
         ASSERT_EQ(checkBmp(bytes), Decode::Ok) << k;
         const std::vector<uint32_t> want = platformPixels(bytes, w, h);
         ASSERT_EQ(want.size(), static_cast<size_t>(w) * h) << k;
@@ -85,22 +87,29 @@ TEST(RleRows, SameAsThePlatformReader) {
         for (int32_t i = 0; i <= boxes; ++i) edges.push_back(std::min(w - 1, i * w / boxes));
         for (int32_t y = 0; y < h; ++y) {
             runs->row(y, row.data());
-            ASSERT_TRUE(std::equal(row.begin(), row.end(), want.begin() + static_cast<ptrdiff_t>(y) * w)) << k << " row " << y;
+            ASSERT_TRUE(
+                std::equal(row.begin(), row.end(), want.begin() + static_cast<ptrdiff_t>(y) * w))
+                << k << " row " << y;
             std::vector<int64_t> sums(3 * static_cast<size_t>(boxes)), wantSums(sums.size());
             ASSERT_TRUE(src.addBoxSums(y, edges, sums.data(), nullptr));
             for (int32_t i = 0; i < boxes; ++i)
                 for (int32_t x = edges[i]; x <= edges[i + 1]; ++x)
-                    for (int l = 0; l < 3; ++l) wantSums[3 * i + l] += (row[x] >> (16 - 8 * l)) & 255;
+                    for (int l = 0; l < 3; ++l)
+                        wantSums[3 * i + l] += (row[x] >> (16 - 8 * l)) & 255;
             EXPECT_EQ(sums, wantSums) << k << " row " << y;
             const int32_t equal = src.equalRows(y);
             ASSERT_GE(equal, 1);
             ASSERT_LE(y + equal, h);
             for (int32_t e = 1; e < equal; ++e)
-                EXPECT_TRUE(std::equal(row.begin(), row.end(), want.begin() + static_cast<ptrdiff_t>(y + e) * w)) << k;
+                EXPECT_TRUE(std::equal(row.begin(), row.end(),
+                                       want.begin() + static_cast<ptrdiff_t>(y + e) * w))
+                    << k;
         }
         const TRawImage whole = rawImage(w, h, want);
         for (const auto& [wx, wy] : {std::pair{std::max(1, w / 3), 7}, std::pair{w + 5, 2 * h + 1}})
-            EXPECT_EQ(rawPixels(resampled(src, wx, wy)), rawPixels(resampled(RawImageSource(whole), wx, wy))) << k;
+            EXPECT_EQ(rawPixels(resampled(src, wx, wy)),
+                      rawPixels(resampled(RawImageSource(whole), wx, wy)))
+                << k;
     }
 }
 
@@ -120,7 +129,8 @@ TEST(RleRows, LeavesAllButPlainSparseStreamsAlone) {
         {"a run past its row, 4 bits", bmpBytes(4, 2, 4, palette, {5, 0x10, 0, 1}, 2)},
         {"not run-length coded", bmp8(4, 2, palette, [](int, int) { return 1; })},
         {"two planes", bmpBytes(4, 2, 8, palette, {4, 1, 0, 1}, 1).replace(26, 1, 1, '\2')},
-        {"a stream said to start inside the palette", bmpBytes(4, 2, 8, palette, {4, 1, 0, 1}, 1).replace(10, 1, 1, '\70')},
+        {"a stream said to start inside the palette",
+         bmpBytes(4, 2, 8, palette, {4, 1, 0, 1}, 1).replace(10, 1, 1, '\70')},
     };
     for (const auto& c : refused) {
         Bytes bytes = asBytes(c.bytes);

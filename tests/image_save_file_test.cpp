@@ -35,9 +35,12 @@ TEST(SaveFile, FullDiskFailingOnlyAtTheFlushKeepsTheOldFile) {
 // A write step that fails leaves the old file whole.
 TEST(SaveFile, FailedWriteKeepsTheOldFile) {
     writeFile("sf_old.txt", "old text");
-    EXPECT_NE(saveFileChecked("sf_old.txt", [](QIODevice& d) { return d.write("partial", 7) == 7 && false; }), "");
+    EXPECT_NE(saveFileChecked("sf_old.txt",
+                              [](QIODevice& d) { return d.write("partial", 7) == 7 && false; }),
+              "");
     EXPECT_EQ(readBytes("sf_old.txt"), "old text");
-    EXPECT_EQ(saveFileChecked("", [](QIODevice&) { return true; }), "Cannot write a file without a name.");
+    EXPECT_EQ(saveFileChecked("", [](QIODevice&) { return true; }),
+              "Cannot write a file without a name.");
 }
 
 }  // namespace

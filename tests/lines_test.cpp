@@ -28,14 +28,21 @@ struct Lines : ::testing::Test {
 
 TEST_F(Lines, FastLineTruncatesTheMinorAxis) {
     r.Linefast(0, 0, 4, 2);
-    EXPECT_EQ(lit(), (Pixels{{{0, 0}, 0xFA00}, {{1, 0}, 0xFA00}, {{2, 1}, 0xFA00},
-                             {{3, 1}, 0xFA00}, {{4, 2}, 0xFA00}}));
+    EXPECT_EQ(lit(), (Pixels{{{0, 0}, 0xFA00},
+                             {{1, 0}, 0xFA00},
+                             {{2, 1}, 0xFA00},
+                             {{3, 1}, 0xFA00},
+                             {{4, 2}, 0xFA00}}));
 }
 
 TEST_F(Lines, AntiAliasedXMajorLineSharesTheColour) {
     r.LineAA(0, 0, 4, 2);
-    EXPECT_EQ(lit(), (Pixels{{{0, 0}, 250 << 8}, {{2, 1}, 250 << 8}, {{4, 2}, 250 << 8},
-                             {{1, 0}, 125 << 8}, {{1, 1}, 125 << 8}, {{3, 1}, 125 << 8},
+    EXPECT_EQ(lit(), (Pixels{{{0, 0}, 250 << 8},
+                             {{2, 1}, 250 << 8},
+                             {{4, 2}, 250 << 8},
+                             {{1, 0}, 125 << 8},
+                             {{1, 1}, 125 << 8},
+                             {{3, 1}, 125 << 8},
                              {{3, 2}, 125 << 8}}));
 }
 
@@ -70,7 +77,7 @@ TEST_F(Lines, LineToTheLastPixelDiscardsWhatLiesBeyond) {
     r.LineAA(mx - 4, my - 2, mx, my);
     EXPECT_EQ(pixel(*s, mx, my), 250u << 8);
     EXPECT_EQ(s->q[(my + 1) * s->mv], 0u);  // the row past the frame stays as it was
-    EXPECT_EQ(lit().size(), 7u);  // 3 whole points and 2 shared pairs
+    EXPECT_EQ(lit().size(), 7u);            // 3 whole points and 2 shared pairs
 }
 
 TEST_F(Lines, ZeroLengthLinePlotsItsPoint) {

@@ -42,7 +42,8 @@ public:
         const auto end = Clock::now() + 2s;
         for (;;) {
             lk.unlock();
-            const bool took = handOff_.take([this](const uint32_t*, int, int) { taken_.push_back(s_.br); });
+            const bool took =
+                handOff_.take([this](const uint32_t*, int, int) { taken_.push_back(s_.br); });
             lk.lock();
             if (took) return true;
             if (cv_.wait_until(lk, end) == std::cv_status::timeout) return false;
@@ -52,7 +53,8 @@ public:
     bool frameArrives(std::chrono::milliseconds limit) {
         const auto end = Clock::now() + limit;
         for (;;) {
-            if (handOff_.take([this](const uint32_t*, int, int) { taken_.push_back(s_.br); })) return true;
+            if (handOff_.take([this](const uint32_t*, int, int) { taken_.push_back(s_.br); }))
+                return true;
             if (Clock::now() >= end) return false;
             std::this_thread::sleep_for(1ms);
         }
@@ -111,7 +113,7 @@ TEST_F(PacedHandOffTest, OneFramePerTickNoneDroppedNoneDrawnUnseen) {
         EXPECT_LE(sink.presented(), tick + 1) << "a frame was drawn before the last one was shown";
         display.shown();
     }
-    th.suspend();  // withdraws a frame waiting for the next tick, if any
+    th.suspend();             // withdraws a frame waiting for the next tick, if any
     EXPECT_EQ(s->br, ticks);  // frames counted are frames shown
     EXPECT_LE(sink.presented(), ticks + 1);
     std::vector<int32_t> expected(ticks);
@@ -181,7 +183,8 @@ TEST_F(PacedHandOffTest, PacedFramesTurnAtHalfARadianPerSecond) {
     done = true;
     refresh.join();
     const double turned = std::fabs(std::remainder(cornerAngle() - start, 2 * M_PI));
-    EXPECT_NEAR(turned / seconds, 0.5, 0.025) << "turned " << turned << " radian in " << seconds << " s";
+    EXPECT_NEAR(turned / seconds, 0.5, 0.025)
+        << "turned " << turned << " radian in " << seconds << " s";
     EXPECT_GE(s->br, 60);
 }
 

@@ -52,9 +52,9 @@ TEST(FrameCopy, RowsLandBottomUp) {
         for (int x = 0; x < 8; ++x) s->q[y * 8 + x] = static_cast<uint32_t>(y * 100 + x);
     std::vector<uint32_t> image(48, 0xFFFFFFFF);
     r.makeMove(image.data(), 48);
-    EXPECT_EQ(image[40], 0u);    // top row, last in memory
+    EXPECT_EQ(image[40], 0u);  // top row, last in memory
     EXPECT_EQ(image[47], 7u);
-    EXPECT_EQ(image[0], 500u);   // bottom row, first in memory
+    EXPECT_EQ(image[0], 500u);  // bottom row, first in memory
 }
 
 }  // namespace

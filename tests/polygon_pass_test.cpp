@@ -21,7 +21,8 @@ void placeAtDepths(State& s, const std::vector<double>& depths) {
 
 // The draw order showall leaves in the renderer's k; with meanDepths, also
 // the mean depths it sorted (its la).
-std::vector<int32_t> drawOrder(State& s, int workers = 1, std::vector<double>* meanDepths = nullptr) {
+std::vector<int32_t> drawOrder(State& s, int workers = 1,
+                               std::vector<double>* meanDepths = nullptr) {
     Renderer r(s, workers);
     s.gt = false;  // order only
     r.showall();
@@ -30,7 +31,10 @@ std::vector<int32_t> drawOrder(State& s, int workers = 1, std::vector<double>* m
 }
 
 TEST(PolygonOrder, FarthestFirstWithThePartitionsTieOrder) {
-    struct Case { std::vector<double> depths; std::vector<int32_t> order; } cases[] = {
+    struct Case {
+        std::vector<double> depths;
+        std::vector<int32_t> order;
+    } cases[] = {
         {{5, 5, 5, 5}, {3, 4, 1, 2}},
         {{1, 3, 2, 3}, {4, 2, 3, 1}},
         {{1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}},
@@ -88,8 +92,12 @@ TEST(PolygonOrder, LargeScenesKeepTheQuicksortsOrder) {
     nan[1234] = std::nan("");
     auto oneTie = spread(kMaxPolys, 200, 600);
     oneTie[5] = oneTie[9000];
-    const std::vector<double> cases[] = {spread(kMaxPolys, 200, 600), spread(300, -1e9, 1e9),
-                                         fewValues(5000, 50), zeros, nan, oneTie,
+    const std::vector<double> cases[] = {spread(kMaxPolys, 200, 600),
+                                         spread(300, -1e9, 1e9),
+                                         fewValues(5000, 50),
+                                         zeros,
+                                         nan,
+                                         oneTie,
                                          spread(2, 1, 2)};
     for (const auto& depths : cases) {
         for (int workers : {1, 2}) {
@@ -133,8 +141,8 @@ TEST(PolygonPass, PolygonWithoutAValidSlotOrProjectionIsNotDrawn) {
     s->b[1][0].fill(0x111111);
     placeAtDepths(*s, {10, 10});
     s->a[1][2].x = 1;
-    s->c[1] = 0;         // a slot a failed load may leave behind
-    s->a[2][3].z = 0;    // a corner in the eye's plane
+    s->c[1] = 0;       // a slot a failed load may leave behind
+    s->a[2][3].z = 0;  // a corner in the eye's plane
     r.showall();
     EXPECT_TRUE(std::all_of(s->q.begin(), s->q.end(), [](uint32_t v) { return v == 0; }));
 }
@@ -142,8 +150,8 @@ TEST(PolygonPass, PolygonWithoutAValidSlotOrProjectionIsNotDrawn) {
 TEST(Lighting, ProfileTableMatchesItsWorkedValues) {
     State s;
     const std::pair<int, double> values[] = {
-        {0, 0.000593}, {1, 0.088477}, {2, 0.152989}, {16, 0.477312}, {32, 0.657573},
-        {64, 0.864217}, {127, 0.999937}, {128, 0.999995}, {129, 0.999988}, {192, 0.86792},
+        {0, 0.000593},   {1, 0.088477},   {2, 0.152989},   {16, 0.477312},  {32, 0.657573},
+        {64, 0.864217},  {127, 0.999937}, {128, 0.999995}, {129, 0.999988}, {192, 0.86792},
         {224, 0.665378}, {240, 0.490793}, {254, 0.195728}, {255, 0.152404}, {256, 0.087886}};
     for (const auto& [i, v] : values) EXPECT_NEAR(s.LaR[i], v, 0.0000005) << i;
 }

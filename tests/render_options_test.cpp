@@ -90,7 +90,8 @@ double edgeDistance(const Corners& c, int x, int y) {
         for (auto [a, b] : {std::pair{0, 1}, {0, 2}, {1, 3}, {2, 3}}) {
             const double ax = p[2 * a], ay = p[2 * a + 1], bx = p[2 * b], by = p[2 * b + 1];
             const double dx = bx - ax, dy = by - ay;
-            const double t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            const double t =
+                std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
             best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
         }
     return best;
@@ -131,7 +132,9 @@ TEST(RenderOptions, EveryCombinationDrawsWhatItsOptionsSay) {
                     }
                     // Only the depth-tested sweep writes depths; the clear
                     // happens with the depth buffer on.
-                    const float zWant = zbuf && o.fills() && o.sweep() ? 10.0f : zbuf ? kCleared : 7.0f;
+                    const float zWant = zbuf && o.fills() && o.sweep() ? 10.0f
+                                        : zbuf                         ? kCleared
+                                                                       : 7.0f;
                     EXPECT_EQ(f.zb[overlap[1] * kW + overlap[0]], zWant);
                     if (o.outlines()) {  // drawn after the fills
                         EXPECT_EQ(at(f, corner1[0], corner1[1]), State::gColor);
@@ -152,11 +155,12 @@ TEST(RenderOptions, EveryCombinationDrawsWhatItsOptionsSay) {
 
     for (const auto& [key, f] : frames) {
         const auto [light, pc, zbuf, mode] = key;
-        SCOPED_TRACE(::testing::Message() << "light " << light << " pc " << pc << " zbuf "
-                                          << zbuf << " mode " << mode);
+        SCOPED_TRACE(::testing::Message()
+                     << "light " << light << " pc " << pc << " zbuf " << zbuf << " mode " << mode);
         const Frame& plain = frames.at({light, pc, zbuf, mode & 1});
         if ((mode & 1) == 0) {
-            const bool empty = std::all_of(f.q.begin(), f.q.end(), [](uint32_t v) { return v == kBack; });
+            const bool empty =
+                std::all_of(f.q.begin(), f.q.end(), [](uint32_t v) { return v == kBack; });
             EXPECT_EQ(empty, (mode & 2) == 0);
         }
         // Outlines change the frame only near the polygons' edges.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
-#include <chrono>
 #include <thread>
 
 #include "images/image_loader.h"
@@ -305,8 +305,8 @@ TEST_F(RenderThread, FramesWithoutAStopRequestAreDrawnWhole) {
 // thread that finishes the resample first.
 TEST_F(RenderThread, HoldAndEndStopAStretchedResample) {
     TRawImage huge;
-    ASSERT_TRUE(loadBMPJPEG(huge, test::writeFile("rt_claimed_huge.bmp", test::claimedHugeRle()), false,
-                            silentReporter()));
+    ASSERT_TRUE(loadBMPJPEG(huge, test::writeFile("rt_claimed_huge.bmp", test::claimedHugeRle()),
+                            false, silentReporter()));
     layoutFrame(*s, 640);
     s->opMethod = 3;
     s->opDType = 2;

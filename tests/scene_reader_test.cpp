@@ -1,10 +1,11 @@
+#include "scene/scene_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "render/scene_install.h"
-#include "scene/scene_reader.h"
 #include "test_support.h"
 
 namespace kv {
@@ -40,8 +41,7 @@ struct SceneReader : ::testing::Test {
     RecordingHost host;
 
     void load(const std::string& bytes) {
-        const std::string name =
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         Open3ds(*s, test::writeFile(name + ".3ds", bytes), host);
     }
     std::string loadError(const std::string& bytes) {
@@ -87,9 +87,9 @@ TEST_F(SceneReader, GroupsPolygonsAndTheMove) {
 // CR LF, CR and LF line ends, and a mixture, give the same scene: the
 // header, option and polygon lines each end where their line end stands.
 TEST_F(SceneReader, EveryKindOfLineEndEndsALine) {
-    const std::string lines[] = {"1 2 3 rest of the pivot line", "++light", "//1 2 3 (2)",
-                                 "1 1 1 1 1 1 1 1 1 1 1 1 9", "2 2 2 2 2 2 2 2 2 2 2 2",
-                                 "tex.bmp (0)"};
+    const std::string lines[] = {
+        "1 2 3 rest of the pivot line", "++light",    "//1 2 3 (2)", "1 1 1 1 1 1 1 1 1 1 1 1 9",
+        "2 2 2 2 2 2 2 2 2 2 2 2",      "tex.bmp (0)"};
     const struct {
         const char* name;
         std::string ends[6];
@@ -147,8 +147,9 @@ TEST_F(SceneReader, CodeTwentySixEndsTheFile) {
 
 TEST_F(SceneReader, OptionLinesSetTheirOptions) {
     host.set(MenuOption::Pcor, true);
-    load("0 0 0\r\n++light\r\n+-pcor\r\n++zbuf\r\n+xzbuf\r\n++ light\r\n++Light\r\n"
-         "++light \r\n+\r\n++fsaa\r\n++fsaa\r\n");
+    load(
+        "0 0 0\r\n++light\r\n+-pcor\r\n++zbuf\r\n+xzbuf\r\n++ light\r\n++Light\r\n"
+        "++light \r\n+\r\n++fsaa\r\n++fsaa\r\n");
     EXPECT_TRUE(host.on(MenuOption::Light));
     EXPECT_FALSE(host.on(MenuOption::Pcor));
     EXPECT_FALSE(host.on(MenuOption::Zbuf));
@@ -160,24 +161,27 @@ TEST_F(SceneReader, OptionLinesSetTheirOptions) {
 
 TEST_F(SceneReader, HeaderNamesDropOneCharacterBeforeTheParenthesis) {
     load("0 0 0\r\ntex.bmp(0)\r\nmy tex.jpg (0) trailing\r\nno parenthesis\r\n(0)\r\n");
-    EXPECT_EQ(host.textures,
-              (std::vector<std::string>{"tex.bm", "my tex.jpg", "", ""}));
+    EXPECT_EQ(host.textures, (std::vector<std::string>{"tex.bm", "my tex.jpg", "", ""}));
     EXPECT_EQ(s->u, 4);
 }
 
 // The texture files a scene uses, for whoever watches them: picture groups
 // only, as written, also one that is named twice or loads nothing.
 TEST_F(SceneReader, ASceneReadNamesItsTextureFiles) {
-    const std::string name = test::writeFile("named_textures.3ds",
+    const std::string name = test::writeFile(
+        "named_textures.3ds",
         "0 0 0\r\ntex.bmp (0)\r\n//1 2 3 (0)\r\n(0)\r\nsub/b.jpg (0)\r\ntex.bmp (0)\r\n");
     const SceneRead r = readScene(*s, name, host);
     EXPECT_EQ(r.textureFiles, (std::vector<std::string>{"tex.bmp", "sub/b.jpg", "tex.bmp"}));
 }
 
 TEST_F(SceneReader, CountsReadLikeIntegers) {
-    struct Case { std::string header; int32_t polygons; } cases[] = {
+    struct Case {
+        std::string header;
+        int32_t polygons;
+    } cases[] = {
         {"//1 1 1 ( 2)", 2}, {"//1 1 1 (2 )", 2}, {"//1 1 1 (2x)", 2},
-        {"//1 1 1 ($2)", 2}, {"//1 1 1 (x)", 0}, {"//1 1 1 (-3)", 0},
+        {"//1 1 1 ($2)", 2}, {"//1 1 1 (x)", 0},  {"//1 1 1 (-3)", 0},
         {"//1 1 1 (2", 0},   {"tex )(2)", 0},     {"//1 1 1 (+1) (5)", 1},
     };
     for (const auto& c : cases) {
@@ -201,8 +205,11 @@ TEST_F(SceneReader, NumbersBeforeTheFirstHeaderAreHeadersWithoutParenthesis) {
 }
 
 TEST_F(SceneReader, ColourDefinitions) {
-    struct Case { std::string rgb; uint32_t colour; } cases[] = {
-        {"255 0 0", 0xFF0000},  {"$FF 0 0", 0xFF0000},   {"1 2  3", 0x010203},
+    struct Case {
+        std::string rgb;
+        uint32_t colour;
+    } cases[] = {
+        {"255 0 0", 0xFF0000},   {"$FF 0 0", 0xFF0000}, {"1 2  3", 0x010203},
         {"300 0 0", 300u << 16}, {"0 0 $ff", 0x0000FF}, {"+1 -0 0", 0x010000},
     };
     for (const auto& c : cases) {
@@ -212,7 +219,10 @@ TEST_F(SceneReader, ColourDefinitions) {
 }
 
 TEST_F(SceneReader, ColourErrorsNameTheirParameterAndAreLogged) {
-    struct Case { std::string rgb; int which; } cases[] = {
+    struct Case {
+        std::string rgb;
+        int which;
+    } cases[] = {
         {"x 0 0", 0},  {"", 0},       {"1  2 3", 1}, {"1 2", 1},
         {"1 2 3 ", 2}, {"1 2 3x", 2}, {"1 2 ", 2},   {" 1 2 3", 0},
     };
@@ -236,7 +246,8 @@ TEST_F(SceneReader, AFailedLoadKeepsTheSceneBeforeIt) {
         }
         return std::string("no error");
     };
-    const std::string file = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".3ds";
+    const std::string file =
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".3ds";
     const struct {
         std::string text, error;
     } cases[] = {

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,9 +108,8 @@ TEST_F(SpecialFiles, PicturesAreRefusedWithTheUsualMessage) {
 TEST_F(SpecialFiles, PatTexturesEndTheLoadWithAnInputError) {
     auto slot = test::coordTexture();
     for (const std::string& name : names(".pat"))
-        returnsPromptly(name, [&] {
-            EXPECT_THROW(load(*slot, name, silentReporter()), InputError) << name;
-        });
+        returnsPromptly(
+            name, [&] { EXPECT_THROW(load(*slot, name, silentReporter()), InputError) << name; });
     EXPECT_EQ((*slot)[1][2], 0x0102u);  // untouched
 }
 
@@ -133,7 +132,8 @@ TEST_F(SpecialFiles, TheViewerRefusesThemAndEnds) {
         {"--background image:" + names(".bmp")[0] + " --render " + scene + " --out " + out, 1},
     };
     for (const auto& r : runs) {
-        const std::string cmd = "cd " + dir.string() + " && " + korvane + " " + r.args + " >/dev/null 2>&1";
+        const std::string cmd =
+            "cd " + dir.string() + " && " + korvane + " " + r.args + " >/dev/null 2>&1";
         const int status = std::system(cmd.c_str());
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, r.status) << r.args;
     }

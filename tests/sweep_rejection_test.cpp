@@ -18,18 +18,26 @@ struct SweepRejection : test::FillFixture {
     };
     static std::vector<Named> fills() {
         return {
-            {"Dmt", [](Renderer& r, const int32_t (&c)[8], const texture& t) {
+            {"Dmt",
+             [](Renderer& r, const int32_t(&c)[8], const texture& t) {
                  r.Dmt(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t);
-             }, 640 * 480},
-            {"Dmtl", [](Renderer& r, const int32_t (&c)[8], const texture& t) {
+             },
+             640 * 480},
+            {"Dmtl",
+             [](Renderer& r, const int32_t(&c)[8], const texture& t) {
                  r.Dmtl(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t, 1.0);
-             }, 640 * 480},
-            {"DmtZ", [](Renderer& r, const int32_t (&c)[8], const texture& t) {
+             },
+             640 * 480},
+            {"DmtZ",
+             [](Renderer& r, const int32_t(&c)[8], const texture& t) {
                  r.DmtZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t);
-             }, 639 * 479},
-            {"DmtlZ", [](Renderer& r, const int32_t (&c)[8], const texture& t) {
+             },
+             639 * 479},
+            {"DmtlZ",
+             [](Renderer& r, const int32_t(&c)[8], const texture& t) {
                  r.DmtlZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t, 1.0);
-             }, 639 * 479},
+             },
+             639 * 479},
         };
     }
     void draw(const Named& f, const int32_t (&c)[8]) {
@@ -54,10 +62,10 @@ TEST_F(SweepRejection, PolygonsSpanningTheFrameWithEveryCornerOutsideAreDrawn) {
 
 TEST_F(SweepRejection, PolygonsBeyondOneEdgeDrawNothing) {
     const int32_t beyond[][8] = {
-        {-300, -50, -1, -50, -300, 600, -1, 600},    // left of column 0
-        {640, -50, 900, -50, 640, 600, 900, 600},    // right of column 639
-        {-50, -300, 700, -300, -50, -1, 700, -1},    // above row 0
-        {-50, 480, 700, 480, -50, 900, 700, 900},    // below row 479
+        {-300, -50, -1, -50, -300, 600, -1, 600},  // left of column 0
+        {640, -50, 900, -50, 640, 600, 900, 600},  // right of column 639
+        {-50, -300, 700, -300, -50, -1, 700, -1},  // above row 0
+        {-50, 480, 700, 480, -50, 900, 700, 900},  // below row 479
     };
     for (const Named& f : fills())
         for (const auto& c : beyond) {

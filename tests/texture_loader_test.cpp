@@ -1,3 +1,5 @@
+#include "images/texture_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,9 +9,8 @@
 #include "images/image_loader.h"
 #include "images/resample.h"
 #include "images/swapcolor.h"
-#include "images/texture_loader.h"
-#include "scene/scene_host.h"
 #include "render/scene_install.h"
+#include "scene/scene_host.h"
 #include "scene/scene_reader.h"
 #include "shell/headless/headless_host.h"
 #include "tests/image_files.h"
@@ -48,7 +49,8 @@ TEST(TexturePat, ThreeBytesPerPixelFillsTheSlot) {
     for (int u = 0; u < 256; ++u)
         for (int v = 0; v < 256; ++v) ASSERT_EQ((*t)[u][v], 0x010203u);
     EXPECT_EQ(rep.log, std::vector<std::string>{"Loaded: tex_123.pat"});
-    EXPECT_EQ(rep.captions, (std::vector<std::string>{"Loading Texture : tex_123.pat", "Loading..."}));
+    EXPECT_EQ(rep.captions,
+              (std::vector<std::string>{"Loading Texture : tex_123.pat", "Loading..."}));
     EXPECT_EQ(rep.labels, std::vector<std::string>{"Loading: tex_123.pat"});
     EXPECT_EQ(rep.positions, (std::vector<int>{0, 0, 32, 64, 96, 128, 160, 192, 224}));
     EXPECT_EQ(rep.shown, 1);
@@ -121,14 +123,16 @@ TEST(TextureLoad, BmpOfTextureSizeIsCopiedAsFramePixels) {
     EXPECT_EQ((*t)[200][3], 0x00C803u);
     EXPECT_EQ((*t)[255][0], 0x00FF00u);
     EXPECT_EQ(std::count(rep.labels.begin(), rep.labels.end(), "Resizing :"), 0);
-    EXPECT_EQ(rep.labels, (std::vector<std::string>{"Transfering pixels 1:", "Transfering Pixels 2:"}));
+    EXPECT_EQ(rep.labels,
+              (std::vector<std::string>{"Transfering pixels 1:", "Transfering Pixels 2:"}));
     EXPECT_EQ(rep.log, (std::vector<std::string>{"Loading : tex_uv.BMP", "Load Successful"}));
 }
 
 TEST(TextureLoad, OtherSizesAreResampledTo256) {
     // A 128 x 128 BMP is enlarged bilinearly; a 512 x 512 JPEG reduced by
     // boxes. Either way the slot holds the resampler's result.
-    writeFile("tex_small.bmp", bmp24(128, 128, [](int x, int y) { return static_cast<uint32_t>(x << 16 | y); }));
+    writeFile("tex_small.bmp",
+              bmp24(128, 128, [](int x, int y) { return static_cast<uint32_t>(x << 16 | y); }));
     writeJpeg("tex_big.jpg", 512, 512, [](int x, int y) { return gradient(x / 3, y / 4); });
     for (const char* name : {"tex_small.bmp", "tex_big.jpg"}) {
         TRawImage expected;
@@ -138,9 +142,10 @@ TEST(TextureLoad, OtherSizesAreResampledTo256) {
         RecordingReporter rep;
         loadtexture(*t, name, rep);
         for (int v = 0; v < 256; ++v)
-            for (int u = 0; u < 256; ++u) ASSERT_EQ((*t)[u][v], swapcolor(expected.P[v * 256 + u])) << name;
-        EXPECT_EQ(rep.labels, (std::vector<std::string>{"Transfering pixels 1:", "Resizing :",
-                                                        "Transfering Pixels 2:"}));
+            for (int u = 0; u < 256; ++u)
+                ASSERT_EQ((*t)[u][v], swapcolor(expected.P[v * 256 + u])) << name;
+        EXPECT_EQ(rep.labels, (std::vector<std::string>{
+                                  "Transfering pixels 1:", "Resizing :", "Transfering Pixels 2:"}));
         EXPECT_EQ(rep.maxima, (std::vector<int>{100, 100, 255}));
     }
 }
@@ -154,21 +159,29 @@ std::string sparsePattern() {
     std::string stream;
     for (int row = 0, k = 0; row < 16; ++row) {
         for (int x = 0; row % 2 == 1 && x + 511 <= w; x += 510)
-            stream += {static_cast<char>(255), static_cast<char>(k++ % 6), 0, 2, static_cast<char>(255), 0};
+            stream += {static_cast<char>(255),
+                       static_cast<char>(k++ % 6),
+                       0,
+                       2,
+                       static_cast<char>(255),
+                       0};
         stream += {0, 0};
     }
-    return bmpBytes(w, 16, 8, {0x102030, 0xF0E0D0, 0x00FF00, 0x808080, 0x0000FF, 0xFFFF00}, stream + '\0' + '\1', 1);
+    return bmpBytes(w, 16, 8, {0x102030, 0xF0E0D0, 0x00FF00, 0x808080, 0x0000FF, 0xFFFF00},
+                    stream + '\0' + '\1', 1);
 }
 
 // The texture the platform reader's whole picture gives, resampled.
 std::unique_ptr<texture> textureOfWhole(const std::string& text) {
-    const PictureRowsPtr whole = decodeIntoBlock(std::vector<unsigned char>(text.begin(), text.end()));
+    const PictureRowsPtr whole =
+        decodeIntoBlock(std::vector<unsigned char>(text.begin(), text.end()));
     if (!whole) return nullptr;
     TRawImage image;
     image.MX = whole->W;
     image.MY = whole->H;
     image.P = whole->ownBlock();
-    for (int32_t j = 0; j < whole->H; ++j) whole->row(j, image.P.get() + static_cast<size_t>(j) * whole->W);
+    for (int32_t j = 0; j < whole->H; ++j)
+        whole->row(j, image.P.get() + static_cast<size_t>(j) * whole->W);
     if (!ResizeRI(image, 256, 256)) return nullptr;
     auto t = std::make_unique<texture>();
     for (int v = 0; v < 256; ++v)
@@ -191,7 +204,8 @@ TEST(TextureLoad, ClaimedHugeRunLengthBitmapCostsWhatTheTextureNeeds) {
         loadtexture(*t, file, rep);
         countingAllocations = false;
         EXPECT_LE(largestAllocation.load(), std::max<size_t>(text.size(), 256 * 256 * 4));
-        EXPECT_EQ(rep.labels, (std::vector<std::string>{"Transfering pixels 1:", "Resizing :", "Transfering Pixels 2:"}));
+        EXPECT_EQ(rep.labels, (std::vector<std::string>{
+                                  "Transfering pixels 1:", "Resizing :", "Transfering Pixels 2:"}));
         EXPECT_EQ(rep.log, (std::vector<std::string>{"Loading : " + file, "Load Successful"}));
         const auto expected = textureOfWhole(text);
         ASSERT_TRUE(expected);
@@ -220,7 +234,8 @@ TEST(TextureLoad, SceneTextureGroupsFillTheirSlots) {
     writeFile("tex_scene.bmp", bmp24(256, 256, [](int, int) { return 0xFF0000u; }));
     writeJpeg("tex_scene.jpg", 256, 256, [](int, int) { return 0x00FF00u; });
     writeFile("tex_scene.pat", patBytes(196645, 37, 3, [](size_t) { return 0x0000FFu; }));
-    writeFile("tex_scene.3ds", "0 0 10\r\ntex_scene.bmp (0)\r\ntex_scene.jpg (0)\r\ntex_scene.pat (0)\r\n");
+    writeFile("tex_scene.3ds",
+              "0 0 10\r\ntex_scene.bmp (0)\r\ntex_scene.jpg (0)\r\ntex_scene.pat (0)\r\n");
     writeFile("tex_missing.3ds",
               "0 0 10\r\ntex_scene.pat (0)\r\ntex_scene.bmp (0)\r\ntex_scene_missing.pat (0)\r\n");
     auto s = makeState();

@@ -1,8 +1,8 @@
+#include "base/texture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "base/texture.h"
 
 namespace kv {
 namespace {

@@ -50,7 +50,9 @@ TEST_F(TriangleFill, TrianglesLeftOfTheFrameOrBelowItDrawNothing) {
 TEST_F(TriangleFill, CornerFarBelowDrawsDownToTheLastRowOnly) {
     r.Dft2(100, 100, 200, 100, 100, 5000, 200, 5000, *t);
     EXPECT_EQ(writtenInRow(s->my), 101);
-    EXPECT_EQ(std::count_if(s->q.begin() + 640 * 480, s->q.end(), [](uint32_t v) { return v != kUnset; }), 0);
+    EXPECT_EQ(
+        std::count_if(s->q.begin() + 640 * 480, s->q.end(), [](uint32_t v) { return v != kUnset; }),
+        0);
     // The second triangle's edges start at its corner 4, on row 5000, and
     // stop short of corner 2 on row 100.
     EXPECT_EQ(sc.tmax, 5000);

@@ -46,7 +46,8 @@ void buildScene(State& s, SceneKind kind) {
     if (kind == SceneKind::Relief) {
         for (int gy = 0; gy < 30; ++gy)
             for (int gx = 0; gx < 30; ++gx) {
-                const double x = (gx - 15) * 0.3, y = (gy - 15) * 0.3, h = 12 + 0.3 * ((gx * gy) % 3);
+                const double x = (gx - 15) * 0.3, y = (gy - 15) * 0.3,
+                             h = 12 + 0.3 * ((gx * gy) % 3);
                 quad(s, ++n, {x, y, h}, {x + 0.3, y, h}, {x, y + 0.3, h + 0.1},
                      {x + 0.3, y + 0.3, h + 0.1}, 1 + (gx + gy) % 3);
             }
@@ -59,7 +60,8 @@ void buildScene(State& s, SceneKind kind) {
         }
     } else {
         quad(s, ++n, {-40, -30, 5}, {40, -30, 5}, {-40, 30, 5}, {40, 30, 5}, 2);
-        quad(s, ++n, {-3, -3, 2}, {3, -3, -2}, {-3, 3, 2}, {3, 3, -2}, 1);  // through the eye's plane
+        quad(s, ++n, {-3, -3, 2}, {3, -3, -2}, {-3, 3, 2}, {3, 3, -2},
+             1);  // through the eye's plane
         quad(s, ++n, {-1, -1, 0.05}, {1, -1, 0.05}, {-1, 1, 8}, {1, 1, 8}, 3);
         quad(s, ++n, {0, -2, 9}, {0.01, -2, 9}, {0, 2, 9}, {0.01, 2, 9}, 1);  // a thin sliver
         quad(s, ++n, {2, 2, 9}, {2, 2, 9}, {2, 2, 9}, {2, 2, 9}, 2);          // a point
@@ -137,12 +139,15 @@ TEST(Workers, FramesEqualTheSingleWorkersUnderEveryOptionCombination) {
         const Options o{0, 1, false, false, true, false, true, 1.2, 1};
         const auto drawn = frames(kind, 200, o, 1);
         const std::vector<uint32_t> solid(drawn.begin(), drawn.begin() + 200 * 150);
-        EXPECT_GT(std::count_if(solid.begin(), solid.end(), [](uint32_t v) { return v != 0x0000CE; }),
-                  500)
+        EXPECT_GT(
+            std::count_if(solid.begin(), solid.end(), [](uint32_t v) { return v != 0x0000CE; }),
+            500)
             << int(kind);
     }
-    struct Mode { bool gt, gl, fast; } modes[] = {{true, false, true}, {true, true, true},
-                                                  {true, true, false}, {false, true, false}};
+    struct Mode {
+        bool gt, gl, fast;
+    } modes[] = {
+        {true, false, true}, {true, true, true}, {true, true, false}, {false, true, false}};
     // The fill choices: lit sweep (the perspective option has no effect
     // then), plain sweep, two triangles.
     const struct Fill { int light, pc; } fills[] = {{1, 1}, {0, 1}, {0, 0}};
@@ -152,8 +157,8 @@ TEST(Workers, FramesEqualTheSingleWorkersUnderEveryOptionCombination) {
             for (int zbuf = 0; zbuf <= 1; ++zbuf)
                 for (int fsaa = 0; fsaa <= 1; ++fsaa)
                     for (const Mode& m : modes) {
-                        const Options o{f.light, f.pc, zbuf == 1, fsaa == 1, m.gt, m.gl, m.fast,
-                                        zbuf ? 1.8 : 1.2, 1 + fsaa};
+                        const Options o{f.light, f.pc,   zbuf == 1,        fsaa == 1, m.gt,
+                                        m.gl,    m.fast, zbuf ? 1.8 : 1.2, 1 + fsaa};
                         const auto one = frames(single, kind, o);
                         const auto two = frames(split, kind, o);
                         ASSERT_EQ(firstDifference(one, two), -1)

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(static_cast<int>(seconds * 1000), &app, &QCoreApplication::quit);
     app.exec();
     const long frames = w.DXDraw1->framesShown() - first;
-    std::printf("%dx%d: %ld frames in %.2f s, %.1f frames per second\n", w.state().mx + 1, w.state().my + 1,
-                frames, t.elapsed() / 1000.0, frames * 1000.0 / t.elapsed());
+    std::printf("%dx%d: %ld frames in %.2f s, %.1f frames per second\n", w.state().mx + 1,
+                w.state().my + 1, frames, t.elapsed() / 1000.0, frames * 1000.0 / t.elapsed());
     w.close();
     return w.renderEnded(std::chrono::milliseconds(2000)) ? 0 : 1;
 }

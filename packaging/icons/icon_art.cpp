@@ -26,18 +26,23 @@ Vec turn(const Vec& v) {
     const double yaw = 0.6, pitch = 0.55;
     const double x1 = v.x * std::cos(yaw) - v.z * std::sin(yaw);
     const double z1 = v.x * std::sin(yaw) + v.z * std::cos(yaw);
-    return {x1, v.y * std::cos(pitch) - z1 * std::sin(pitch), v.y * std::sin(pitch) + z1 * std::cos(pitch)};
+    return {x1, v.y * std::cos(pitch) - z1 * std::sin(pitch),
+            v.y * std::sin(pitch) + z1 * std::cos(pitch)};
 }
 
 // A turned point in perspective on the canvas, the eye 4.2 units away.
-Point project(const Vec& t) { return {128 + 320 * t.x / (t.z + 4.2), 142 + 320 * t.y / (t.z + 4.2)}; }
+Point project(const Vec& t) {
+    return {128 + 320 * t.x / (t.z + 4.2), 142 + 320 * t.y / (t.z + 4.2)};
+}
 
 }  // namespace
 
 Icon viewerIcon() {
     constexpr int n = 6;
     const std::array<unsigned, 4> bands = {0x2E6FD0, 0x3FA85A, 0xD8B24A, 0xF2F2F2};
-    const auto height = [](double x, double z) { return -0.55 * std::exp(-(x * x + z * z) * 1.4) - 0.12 * std::cos(3 * x); };
+    const auto height = [](double x, double z) {
+        return -0.55 * std::exp(-(x * x + z * z) * 1.4) - 0.12 * std::cos(3 * x);
+    };
     struct Cell {
         double farness;  // the sum of the corners' z: the far ones are painted first
         Shape shape;
@@ -47,8 +52,10 @@ Icon viewerIcon() {
         for (int j = 0; j < n; ++j) {
             const double x0 = -1 + 2.0 * i / n, x1 = -1 + 2.0 * (i + 1) / n;
             const double z0 = -1 + 2.0 * j / n, z1 = -1 + 2.0 * (j + 1) / n;
-            const Vec c[4] = {{x0, height(x0, z0), z0}, {x1, height(x1, z0), z0},
-                              {x1, height(x1, z1), z1}, {x0, height(x0, z1), z1}};
+            const Vec c[4] = {{x0, height(x0, z0), z0},
+                              {x1, height(x1, z0), z0},
+                              {x1, height(x1, z1), z1},
+                              {x0, height(x0, z1), z1}};
             const double mid = -(c[0].y + c[1].y + c[2].y + c[3].y) / 4;
             const unsigned band = bands[std::min<size_t>(3, static_cast<size_t>(mid / 0.17))];
             Shape s{{}, shade(band, 0.8 + 0.2 * ((i + j) % 2))};
@@ -61,7 +68,8 @@ Icon viewerIcon() {
             cells.push_back({farness, s});
         }
     }
-    std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.farness > b.farness; });
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const Cell& a, const Cell& b) { return a.farness > b.farness; });
     Icon icon{"korvane", 0x052F6E, 0x008D1A, {}};
     for (const Cell& c : cells) icon.shapes.push_back(c.shape);
     return icon;
@@ -79,9 +87,12 @@ Icon reliefIcon() {
             const double cx = 128 + (col - row) * w, cy = 92 + (col + row) * rise;
             const double top = cy - h * step;
             const unsigned colour = bands[std::min(3, (h - 1) / 2)];
-            icon.shapes.push_back({{{cx, top - rise}, {cx + w, top}, {cx, top + rise}, {cx - w, top}}, colour});
-            icon.shapes.push_back({{{cx - w, top}, {cx, top + rise}, {cx, cy + rise}, {cx - w, cy}}, shade(colour, 0.7)});
-            icon.shapes.push_back({{{cx, top + rise}, {cx + w, top}, {cx + w, cy}, {cx, cy + rise}}, shade(colour, 0.5)});
+            icon.shapes.push_back(
+                {{{cx, top - rise}, {cx + w, top}, {cx, top + rise}, {cx - w, top}}, colour});
+            icon.shapes.push_back({{{cx - w, top}, {cx, top + rise}, {cx, cy + rise}, {cx - w, cy}},
+                                   shade(colour, 0.7)});
+            icon.shapes.push_back({{{cx, top + rise}, {cx + w, top}, {cx + w, cy}, {cx, cy + rise}},
+                                   shade(colour, 0.5)});
         }
     }
     return icon;
@@ -90,7 +101,9 @@ Icon reliefIcon() {
 Icon ribbonIcon() {
     constexpr int n = 30;
     const double left = 30, right = 206, depthX = 22, depthY = -30;
-    const auto wave = [](double t) { return 142 + 70 * std::exp(-1.6 * t) * std::sin(t * 5 * M_PI); };
+    const auto wave = [](double t) {
+        return 142 + 70 * std::exp(-1.6 * t) * std::sin(t * 5 * M_PI);
+    };
     Icon icon{"sonfell", 0x0B1E4A, 0x1D4E9E, {}};
     for (int i = 0; i < n; ++i) {
         const double t0 = double(i) / n, t1 = double(i + 1) / n;

@@ -29,17 +29,20 @@ QString svgPoints(const Shape& s) {
 QString iconSvg(const Icon& icon) {
     const QString side = num(kCanvas - 2 * kInset);
     QString svg = QString(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
-        "  <defs>\n"
-        "    <linearGradient id=\"ground\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">\n"
-        "      <stop offset=\"0\" stop-color=\"%1\"/>\n"
-        "      <stop offset=\"1\" stop-color=\"%2\"/>\n"
-        "    </linearGradient>\n"
-        "  </defs>\n"
-        "  <rect x=\"%3\" y=\"%3\" width=\"%4\" height=\"%4\" rx=\"%5\" fill=\"url(#ground)\"/>\n"
-        "  <g stroke=\"%6\" stroke-width=\"%7\" stroke-linejoin=\"round\">\n")
-        .arg(hex(icon.top), hex(icon.bottom), num(kInset), side, num(kRadius), hex(kOutlineColour), num(kOutline));
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                      "viewBox=\"0 0 256 256\">\n"
+                      "  <defs>\n"
+                      "    <linearGradient id=\"ground\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">\n"
+                      "      <stop offset=\"0\" stop-color=\"%1\"/>\n"
+                      "      <stop offset=\"1\" stop-color=\"%2\"/>\n"
+                      "    </linearGradient>\n"
+                      "  </defs>\n"
+                      "  <rect x=\"%3\" y=\"%3\" width=\"%4\" height=\"%4\" rx=\"%5\" "
+                      "fill=\"url(#ground)\"/>\n"
+                      "  <g stroke=\"%6\" stroke-width=\"%7\" stroke-linejoin=\"round\">\n")
+                      .arg(hex(icon.top), hex(icon.bottom), num(kInset), side, num(kRadius),
+                           hex(kOutlineColour), num(kOutline));
     for (const Shape& s : icon.shapes)
         svg += QString("    <polygon points=\"%1\" fill=\"%2\"/>\n").arg(svgPoints(s), hex(s.fill));
     return svg + "  </g>\n</svg>\n";
@@ -55,7 +58,8 @@ QImage iconImage(const Icon& icon, int size) {
     ground.setColorAt(0, QColor::fromRgb(icon.top));
     ground.setColorAt(1, QColor::fromRgb(icon.bottom));
     QPainterPath square;
-    square.addRoundedRect(kInset, kInset, kCanvas - 2 * kInset, kCanvas - 2 * kInset, kRadius, kRadius);
+    square.addRoundedRect(kInset, kInset, kCanvas - 2 * kInset, kCanvas - 2 * kInset, kRadius,
+                          kRadius);
     p.fillPath(square, ground);
     QPen pen(QColor::fromRgb(kOutlineColour), kOutline);
     pen.setJoinStyle(Qt::RoundJoin);

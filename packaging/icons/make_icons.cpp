@@ -18,11 +18,13 @@ bool writeText(const QString& path, const QString& text) {
 
 bool makeIcon(const QDir& root, const icons::Icon& icon) {
     const QString name = QString::fromStdString(icon.name);
-    if (!root.mkpath("scalable/apps") || !writeText(root.filePath("scalable/apps/" + name + ".svg"), icons::iconSvg(icon)))
+    if (!root.mkpath("scalable/apps") ||
+        !writeText(root.filePath("scalable/apps/" + name + ".svg"), icons::iconSvg(icon)))
         return false;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString folder = QString("%1x%1/apps").arg(size);
-        if (!root.mkpath(folder) || !icons::iconImage(icon, size).save(root.filePath(folder + "/" + name + ".png"), "PNG"))
+        if (!root.mkpath(folder) ||
+            !icons::iconImage(icon, size).save(root.filePath(folder + "/" + name + ".png"), "PNG"))
             return false;
     }
     return true;
@@ -36,9 +38,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    for (const icons::Icon& icon : {icons::viewerIcon(), icons::reliefIcon(), icons::ribbonIcon()}) {
+    for (const icons::Icon& icon :
+         {icons::viewerIcon(), icons::reliefIcon(), icons::ribbonIcon()}) {
         if (!makeIcon(root, icon)) {
-            std::fprintf(stderr, "make_icons: cannot write the icon %s under %s\n", icon.name.c_str(), argv[1]);
+            std::fprintf(stderr, "make_icons: cannot write the icon %s under %s\n",
+                         icon.name.c_str(), argv[1]);
             return 1;
         }
     }

@@ -15,13 +15,15 @@ namespace {
 // Arguments travel through the parser one byte to one Latin-1 character,
 // so a file name that is not valid text in the locale still names its file
 // and messages quote arguments as they were typed.
-QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromBytes(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
 std::string toBytes(const QString& s) { return s.toLatin1().toStdString(); }
 
-const char* const kValueOptions[] = {"render", "bench",   "out",  "out-pattern", "size",
-                                     "frames", "dt",      "quality", "mode",     "background"};
-const char* const kSwitches[] = {"help",  "h",       "version", "play", "no-vsync",
-                                 "watch", "light",   "no-pcor", "zbuf", "fsaa"};
+const char* const kValueOptions[] = {"render", "bench", "out",     "out-pattern", "size",
+                                     "frames", "dt",    "quality", "mode",        "background"};
+const char* const kSwitches[] = {"help",  "h",     "version", "play", "no-vsync",
+                                 "watch", "light", "no-pcor", "zbuf", "fsaa"};
 
 void addOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -49,30 +51,51 @@ void setCommand(CliOptions& o, bool& seen, CliOptions::Command c) {
 enum class OptionKind { Command, Window, Headless };
 
 // One option as it was met, with its value (empty for a switch).
-OptionKind applyOption(const std::string& name, const std::string& value, CliOptions& o, bool& commandSeen) {
+OptionKind applyOption(const std::string& name, const std::string& value, CliOptions& o,
+                       bool& commandSeen) {
     using Command = CliOptions::Command;
-    if (name == "help" || name == "h") setCommand(o, commandSeen, Command::Help);
-    else if (name == "version") setCommand(o, commandSeen, Command::Version);
-    else if (name == "render") { setCommand(o, commandSeen, Command::Render); o.scene = value; }
-    else if (name == "bench") { setCommand(o, commandSeen, Command::Bench); o.scene = value; }
-    else if (name == "play") o.play = true;
-    else if (name == "no-vsync") o.vsync = false;
-    else if (name == "watch") o.watch = true;
-    else if (name == "out") o.out = value;
+    if (name == "help" || name == "h")
+        setCommand(o, commandSeen, Command::Help);
+    else if (name == "version")
+        setCommand(o, commandSeen, Command::Version);
+    else if (name == "render") {
+        setCommand(o, commandSeen, Command::Render);
+        o.scene = value;
+    } else if (name == "bench") {
+        setCommand(o, commandSeen, Command::Bench);
+        o.scene = value;
+    } else if (name == "play")
+        o.play = true;
+    else if (name == "no-vsync")
+        o.vsync = false;
+    else if (name == "watch")
+        o.watch = true;
+    else if (name == "out")
+        o.out = value;
     else if (name == "out-pattern") {
         o.outPattern = value;
         FramePattern{value};  // a bad pattern is a usage error now, not after the scene loaded
-    }
-    else if (name == "size") cliSize(value, o);
-    else if (name == "frames") { o.frames = cliInt(value, "--frames", 1, 1000000); o.framesGiven = true; }
-    else if (name == "dt") o.dt = cliMilliseconds(value);
-    else if (name == "quality") cliQuality(value, o);
-    else if (name == "light") o.light = true;
-    else if (name == "no-pcor") o.noPcor = true;
-    else if (name == "zbuf") o.zbuf = true;
-    else if (name == "fsaa") o.fsaa = true;
-    else if (name == "mode") o.mode = cliInt(value, "--mode", 0, 7);
-    else if (name == "background") cliBackground(value, o);
+    } else if (name == "size")
+        cliSize(value, o);
+    else if (name == "frames") {
+        o.frames = cliInt(value, "--frames", 1, 1000000);
+        o.framesGiven = true;
+    } else if (name == "dt")
+        o.dt = cliMilliseconds(value);
+    else if (name == "quality")
+        cliQuality(value, o);
+    else if (name == "light")
+        o.light = true;
+    else if (name == "no-pcor")
+        o.noPcor = true;
+    else if (name == "zbuf")
+        o.zbuf = true;
+    else if (name == "fsaa")
+        o.fsaa = true;
+    else if (name == "mode")
+        o.mode = cliInt(value, "--mode", 0, 7);
+    else if (name == "background")
+        cliBackground(value, o);
     if (name == "play" || name == "no-vsync" || name == "watch") return OptionKind::Window;
     if (name == "help" || name == "h" || name == "version") return OptionKind::Command;
     return OptionKind::Headless;
@@ -92,12 +115,14 @@ void takeScene(const QStringList& positional, CliOptions& o) {
 
 // The rules between options once all are read; the first option met of
 // the window's and of the headless commands' own.
-void checkCombination(const CliOptions& o, const std::string& windowOption, const std::string& headlessOption) {
+void checkCombination(const CliOptions& o, const std::string& windowOption,
+                      const std::string& headlessOption) {
     using Command = CliOptions::Command;
     if (o.command == Command::Window && !headlessOption.empty())
         throw UsageError("--" + headlessOption + " goes with --render or --bench (see --help)");
     if (o.command != Command::Window && !windowOption.empty())
-        throw UsageError("--" + windowOption + " is for the window, not for --render, --bench, --help or --version");
+        throw UsageError("--" + windowOption +
+                         " is for the window, not for --render, --bench, --help or --version");
     if (o.play && o.scene.empty()) throw UsageError("--play wants a scene file");
     if (o.watch && o.scene.empty()) throw UsageError("--watch wants a scene file");
     if (o.command == Command::Render && o.out.empty() == o.outPattern.empty())
@@ -159,7 +184,8 @@ CliOptions parseCli(const std::vector<std::string>& args) {
     QCommandLineParser parser;
     addOptions(parser);
     if (!parser.parse(list))
-        throw UsageError(toBytes(parser.errorText()) + " (see --help)", onlyForeignOptions(parser, list));
+        throw UsageError(toBytes(parser.errorText()) + " (see --help)",
+                         onlyForeignOptions(parser, list));
 
     CliOptions o;
     bool commandSeen = false;
@@ -167,7 +193,8 @@ CliOptions parseCli(const std::vector<std::string>& args) {
     std::map<QString, int> taken;              // values of each option used so far, in order
     for (const QString& name : parser.optionNames()) {
         const bool valued = !parser.values(name).isEmpty();
-        const std::string value = valued ? toBytes(parser.values(name).at(taken[name]++)) : std::string();
+        const std::string value =
+            valued ? toBytes(parser.values(name).at(taken[name]++)) : std::string();
         const OptionKind kind = applyOption(toBytes(name), value, o, commandSeen);
         std::string& first = kind == OptionKind::Window ? windowOption : headlessOption;
         if (kind != OptionKind::Command && first.empty()) first = toBytes(name);

@@ -27,10 +27,10 @@ private:
 struct CliOptions {
     // Window: the viewer window, with the scene (if any) open.
     enum class Command { Window, Help, Version, Render, Bench } command = Command::Window;
-    std::string scene;  // the scene of --render, --bench or the window
-    bool play = false;  // the window draws at once, without waiting for SPACE
-    bool vsync = true;  // the window draws one frame per display refresh
-    bool watch = false; // the window reads the scene again when it changes on disk
+    std::string scene;   // the scene of --render, --bench or the window
+    bool play = false;   // the window draws at once, without waiting for SPACE
+    bool vsync = true;   // the window draws one frame per display refresh
+    bool watch = false;  // the window reads the scene again when it changes on disk
     std::string out;
     std::string outPattern;  // --render: every frame, named by a FramePattern
     int width = 640;

@@ -68,10 +68,14 @@ void cliSize(const std::string& text, CliOptions& o) {
 }
 
 void cliQuality(const std::string& text, CliOptions& o) {
-    if (text == "low") o.quality = quality::kLow;
-    else if (text == "medium") o.quality = quality::kMedium;
-    else if (text == "high") o.quality = quality::kHigh;
-    else throw UsageError("--quality wants low, medium or high, not '" + text + "'");
+    if (text == "low")
+        o.quality = quality::kLow;
+    else if (text == "medium")
+        o.quality = quality::kMedium;
+    else if (text == "high")
+        o.quality = quality::kHigh;
+    else
+        throw UsageError("--quality wants low, medium or high, not '" + text + "'");
 }
 
 void cliBackground(const std::string& text, CliOptions& o) {

@@ -32,8 +32,10 @@ FramePattern::FramePattern(const std::string& pattern) {
             pad_ = '0';
             ++j;
         }
-        if (j < pattern.size() && pattern[j] >= '1' && pattern[j] <= '9') width_ = pattern[j++] - '0';
-        if (j >= pattern.size() || pattern[j] != 'd') badPattern(pattern, "has a % that is not a frame number");
+        if (j < pattern.size() && pattern[j] >= '1' && pattern[j] <= '9')
+            width_ = pattern[j++] - '0';
+        if (j >= pattern.size() || pattern[j] != 'd')
+            badPattern(pattern, "has a % that is not a frame number");
         numberSeen = true;
         i = j;
     }

@@ -41,7 +41,8 @@ bool prepare(const CliOptions& o, State& s, std::ostream& err) {
 
 }  // namespace
 
-int drawFrames(const CliOptions& o, std::ostream& err, const std::function<bool(int f, const State& s)>& frame) {
+int drawFrames(const CliOptions& o, std::ostream& err,
+               const std::function<bool(int f, const State& s)>& frame) {
     auto s = std::make_unique<State>();
     if (!prepare(o, *s, err)) return 1;
     Renderer r(*s, defaultWorkers());

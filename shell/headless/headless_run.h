@@ -17,7 +17,8 @@ int runRender(const CliOptions& o, std::ostream& out, std::ostream& err, bool pr
 // turn between them, and hands each finished frame (numbered from 1, in the
 // state's frame buffer) to `frame`, which answers false to stop. Answers 1
 // when the scene does not load or `frame` stopped, else 0.
-int drawFrames(const CliOptions& o, std::ostream& err, const std::function<bool(int f, const State& s)>& frame);
+int drawFrames(const CliOptions& o, std::ostream& err,
+               const std::function<bool(int f, const State& s)>& frame);
 
 // Writes the frame in s's frame buffer to path (writeFramePicture); says on
 // err when it cannot.

@@ -26,8 +26,8 @@ int runTurntable(const CliOptions& o, std::ostream& out, std::ostream& err, bool
     });
     if (rc != 0) return rc;
     if (progress) err << '\n';
-    out << "korvane: wrote " << written << " frames, " << pattern.name(1) << " to " << pattern.name(written)
-        << " (" << w << "x" << h << ")\n";
+    out << "korvane: wrote " << written << " frames, " << pattern.name(1) << " to "
+        << pattern.name(written) << " (" << w << "x" << h << ")\n";
     return 0;
 }
 

@@ -46,7 +46,8 @@ QString memoText(const QString& isDebug) {
         "   the korvane project's issue tracker",
         "   or its developers' mailing list",
         "Compiled in " + isDebug + " mode",
-    }.join('\n');
+    }
+        .join('\n');
 }
 
 }  // namespace

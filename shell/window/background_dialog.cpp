@@ -44,7 +44,9 @@ void BackgroundDialog::buildControls() {
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     const auto onSelect = [this](QRadioButton* b, void (BackgroundDialog::*handler)()) {
-        connect(b, &QRadioButton::toggled, this, [this, handler](bool on) { if (on) (this->*handler)(); });
+        connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on) (this->*handler)();
+        });
     };
     onSelect(RadioButton1, &BackgroundDialog::RadioButton1Click);
     onSelect(RadioButton2, &BackgroundDialog::RadioButton2Click);
@@ -77,18 +79,24 @@ void BackgroundDialog::doinit() {
     Shape3->setColour(swapcolor(s_.opGrad2));
     uncheck();
     switch (s_.opMethod) {
-        case 1: Shape1->setEnabled(true); break;
+        case 1:
+            Shape1->setEnabled(true);
+            break;
         case 2:
             Shape2->setEnabled(true);
             Shape3->setEnabled(true);
             break;
-        case 3: CB->setEnabled(true); break;
-        default: break;
+        case 3:
+            CB->setEnabled(true);
+            break;
+        default:
+            break;
     }
 }
 
 void BackgroundDialog::uncheck() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Shape1, Shape2, Shape3, CB}) w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Shape1, Shape2, Shape3, CB})
+        w->setEnabled(false);
 }
 
 void BackgroundDialog::RadioButton1Click() { uncheck(); }

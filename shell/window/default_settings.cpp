@@ -20,26 +20,32 @@ ViewerSettings defaultSettings() {
     s.tell = [](const QString& text) {
         QMessageBox::information(QApplication::activeWindow(), "Korvane", text);
     };
-    s.warn = [](const QString& text) { QMessageBox::warning(QApplication::activeWindow(), "Korvane", text); };
+    s.warn = [](const QString& text) {
+        QMessageBox::warning(QApplication::activeWindow(), "Korvane", text);
+    };
     s.chooseScene = [] {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Open", ".",
                                             "Korvane .3DS files (*.3ds);;All files (*)");
     };
     s.chooseSaveFile = [](const QString& proposed) {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), "Save As", "./" + proposed,
-                                            "Bitmap (*.bmp);;PNG image (*.png)");
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), "Save As",
+                                            "./" + proposed, "Bitmap (*.bmp);;PNG image (*.png)");
     };
     s.pickColour = [](uint32_t& c) {
-        const QColor chosen = QColorDialog::getColor(platformToQColor(c), QApplication::activeWindow());
+        const QColor chosen =
+            QColorDialog::getColor(platformToQColor(c), QApplication::activeWindow());
         if (!chosen.isValid()) return false;
         c = qColorToPlatform(chosen);
         return true;
     };
     s.choosePicture = [] {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Open Background File", ".",
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Open Background File",
+                                            ".",
                                             "Bitmaps (*.bmp);;JPEG Images (*.jpg *.jpe *.jpeg)");
     };
-    s.openDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    s.openDocument = [](const QString& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
     s.showModal = [](QDialog* d) { d->exec(); };
     return s;
 }

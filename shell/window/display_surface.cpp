@@ -57,7 +57,8 @@ void DisplaySurface::copyFrame(const uint32_t* image, int w, int h) {
 void DisplaySurface::takeFrame() {
     uint64_t count;
     [[maybe_unused]] const ssize_t n = ::read(wake_, &count, sizeof count);
-    if (!handOff_.take([this](const uint32_t* image, int w, int h) { copyFrame(image, w, h); })) return;
+    if (!handOff_.take([this](const uint32_t* image, int w, int h) { copyFrame(image, w, h); }))
+        return;
     ++framesShown_;
     scheduleRefresh();
     if (!paced()) frameLetGo();  // unpaced, taking the frame let the thread go

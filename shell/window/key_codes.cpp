@@ -24,14 +24,22 @@ int virtualKey(int qtKey, Qt::KeyboardModifiers mods, quint32 nativeScanCode) {
     if (const int b = bracketKey(qtKey, nativeScanCode)) return b;
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
     switch (qtKey) {
-        case Qt::Key_Space: return vk::Space;
-        case Qt::Key_Left: return vk::Left;
-        case Qt::Key_Up: return vk::Up;
-        case Qt::Key_Right: return vk::Right;
-        case Qt::Key_Down: return vk::Down;
-        case Qt::Key_Plus: return mods & Qt::KeypadModifier ? vk::Add : 0;
-        case Qt::Key_Minus: return mods & Qt::KeypadModifier ? vk::Subtract : 0;
-        default: return 0;
+        case Qt::Key_Space:
+            return vk::Space;
+        case Qt::Key_Left:
+            return vk::Left;
+        case Qt::Key_Up:
+            return vk::Up;
+        case Qt::Key_Right:
+            return vk::Right;
+        case Qt::Key_Down:
+            return vk::Down;
+        case Qt::Key_Plus:
+            return mods & Qt::KeypadModifier ? vk::Add : 0;
+        case Qt::Key_Minus:
+            return mods & Qt::KeypadModifier ? vk::Subtract : 0;
+        default:
+            return 0;
     }
 }
 

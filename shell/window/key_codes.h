@@ -1,6 +1,6 @@
 #pragma once
-#include <QtGlobal>
 #include <Qt>
+#include <QtGlobal>
 
 namespace kv {
 

@@ -110,9 +110,7 @@ void MainWindow::layoutClient(int cw, int ch) {
 
 void MainWindow::Button1Click() { control_->toggleFreeze(); }
 
-void MainWindow::inclines() {
-    s_->setLineMode((s_->gc + 1) % 8);
-}
+void MainWindow::inclines() { s_->setLineMode((s_->gc + 1) % 8); }
 
 void MainWindow::writ(const std::string& text) { log_.writ(text); }
 
@@ -126,7 +124,9 @@ bool MainWindow::renderEnded(std::chrono::milliseconds limit) {
     return !th || th->waitEnded(limit);
 }
 
-void MainWindow::moveWorld(double x, double y, double z) { MoveWorld(*s_, control_->Th(), x, y, z); }
+void MainWindow::moveWorld(double x, double y, double z) {
+    MoveWorld(*s_, control_->Th(), x, y, z);
+}
 
 void MainWindow::key(int code) { proceedkbd(*s_, code, *this, settings_.dayClock); }
 

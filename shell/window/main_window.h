@@ -3,8 +3,8 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -146,15 +146,15 @@ private:
     MainMenu menu_;
     Forms forms_;
     QString scene_;
-    QString texturesOf_;       // the scene file the texture names below belong to
-    QStringList textures_;     // its texture files, absolute
+    QString texturesOf_;    // the scene file the texture names below belong to
+    QStringList textures_;  // its texture files, absolute
     std::unique_ptr<SceneWatch> watch_;
-    QString watchFailure_;     // the last failed read's message, until a read succeeds
+    QString watchFailure_;  // the last failed read's message, until a read succeeds
     std::unique_ptr<ViewOverlays> overlays_;
     std::unique_ptr<MouseDrag> drag_;
     bool fullScreen_ = false;
-    QRect windowed_;  // the window's place before full screen
-    std::minstd_rand random_;  // screenshot names
+    QRect windowed_;              // the window's place before full screen
+    std::minstd_rand random_;     // screenshot names
     bool opening_ = false;        // a scene is being read
     bool layoutPending_ = false;  // a resize came while it was read
 };

@@ -7,12 +7,12 @@
 #include "shell/help_page.h"
 #include "shell/window/about_box.h"
 #include "shell/window/background_dialog.h"
-#include "shell/window/statistics_window.h"
 #include "shell/window/display_surface.h"
-#include "shell/window/screenshot.h"
-#include "shell/window/screenshot_window.h"
 #include "shell/window/fov_dialog.h"
 #include "shell/window/main_window.h"
+#include "shell/window/screenshot.h"
+#include "shell/window/screenshot_window.h"
+#include "shell/window/statistics_window.h"
 
 namespace kv {
 
@@ -56,7 +56,8 @@ void MainWindow::adjFOV() {
 }
 
 void MainWindow::yomann() {
-    const QString page = helpPage(QString::fromStdString(s_->fRootDir), QCoreApplication::applicationDirPath());
+    const QString page =
+        helpPage(QString::fromStdString(s_->fRootDir), QCoreApplication::applicationDirPath());
     if (!settings_.openDocument(page))
         warn("The help page " + page + " could not be shown: no program to show it was found.");
 }

@@ -4,9 +4,12 @@ namespace kv {
 
 bool MouseDrag::press(Qt::MouseButton button, QPoint pos) {
     if (dragging()) return true;  // a second button changes nothing
-    if (button == Qt::LeftButton) kind_ = Kind::Turn;
-    else if (button == Qt::RightButton || button == Qt::MiddleButton) kind_ = Kind::Move;
-    else return false;
+    if (button == Qt::LeftButton)
+        kind_ = Kind::Turn;
+    else if (button == Qt::RightButton || button == Qt::MiddleButton)
+        kind_ = Kind::Move;
+    else
+        return false;
     button_ = button;
     last_ = pos;
     ++drag_;

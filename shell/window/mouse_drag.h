@@ -20,7 +20,8 @@ public:
     // Runs `flush` once, later.
     using WhenReady = std::function<void(std::function<void()> flush)>;
 
-    MouseDrag(Apply apply, WhenReady whenReady) : apply_(std::move(apply)), whenReady_(std::move(whenReady)) {}
+    MouseDrag(Apply apply, WhenReady whenReady)
+        : apply_(std::move(apply)), whenReady_(std::move(whenReady)) {}
 
     // Each answers whether the event belongs to a drag (and was taken).
     bool press(Qt::MouseButton button, QPoint pos);
@@ -38,9 +39,9 @@ private:
     Qt::MouseButton button_ = Qt::NoButton;
     Kind kind_ = Kind::Turn;
     QPoint last_;
-    int dx_ = 0, dy_ = 0;   // gathered, not yet handed on
-    bool asked_ = false;    // a flush is on its way
-    unsigned drag_ = 0;     // counts drags, so a late flush of an ended one does nothing
+    int dx_ = 0, dy_ = 0;  // gathered, not yet handed on
+    bool asked_ = false;   // a flush is on its way
+    unsigned drag_ = 0;    // counts drags, so a late flush of an ended one does nothing
 };
 
 }  // namespace kv

@@ -24,7 +24,8 @@ QImage overlayPanel(const QStringList& lines) {
     const QFontMetrics fm(font);
     int width = 0;
     for (const QString& l : lines) width = std::max(width, fm.horizontalAdvance(l));
-    QImage panel(width + 2 * kMargin, fm.lineSpacing() * static_cast<int>(lines.size()) + 2 * kMargin,
+    QImage panel(width + 2 * kMargin,
+                 fm.lineSpacing() * static_cast<int>(lines.size()) + 2 * kMargin,
                  QImage::Format_ARGB32_Premultiplied);
     panel.fill(QColor(0, 0, 0, 160));
     QPainter p(&panel);

@@ -53,7 +53,8 @@ void MainWindow::reload() {
 void MainWindow::openNeighbour(int step) {
     if (scene_.isEmpty()) return;
     const std::string next = neighbourScene(QFile::encodeName(scene_).toStdString(), step);
-    if (!next.empty()) loadScene(QFile::decodeName(QByteArray::fromStdString(next)), AfterLoad::KeepRunning);
+    if (!next.empty())
+        loadScene(QFile::decodeName(QByteArray::fromStdString(next)), AfterLoad::KeepRunning);
 }
 
 // The renderer is held while the file is read, in the scene's folder
@@ -64,7 +65,8 @@ void MainWindow::openNeighbour(int step) {
 // the renderer as they were (frozen after File, Open, as a cancel leaves
 // it; running again after Reload and the like if it was running).
 bool MainWindow::loadScene(const QString& path, AfterLoad after, const Failed& failed) {
-    const Failed tellFailure = failed ? failed : Failed([this](const QString& text) { warn(text); });
+    const Failed tellFailure =
+        failed ? failed : Failed([this](const QString& text) { warn(text); });
     const bool wasRunning = !s_->ssp;
     control_->beginOpen();
     const QFileInfo info(path);
@@ -89,7 +91,8 @@ bool MainWindow::loadScene(const QString& path, AfterLoad after, const Failed& f
         control_->create();
     }
     opening_ = false;
-    if ((after == AfterLoad::Play && read) || (after == AfterLoad::KeepRunning && wasRunning)) Button1Click();
+    if ((after == AfterLoad::Play && read) || (after == AfterLoad::KeepRunning && wasRunning))
+        Button1Click();
     if (layoutPending_) {
         layoutPending_ = false;
         rwindow();
@@ -104,7 +107,8 @@ void MainWindow::keepTextureNames(const std::vector<std::string>& names) {
     texturesOf_ = scene_;
     textures_.clear();
     for (const std::string& n : names)
-        textures_ << QDir::cleanPath(QDir::current().absoluteFilePath(QFile::decodeName(QByteArray::fromStdString(n))));
+        textures_ << QDir::cleanPath(
+            QDir::current().absoluteFilePath(QFile::decodeName(QByteArray::fromStdString(n))));
 }
 
 void MainWindow::updateSceneCommands() {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kPollMs = 50;
 
-long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
+long long nanoseconds(const timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ SceneWatch::SceneWatch(std::function<void()> changed, std::function<bool()> read
     poll_.setInterval(kPollMs);
     QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
     QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, [this] { somethingMoved(); });
-    QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { somethingMoved(); });
+    QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged,
+                     [this] { somethingMoved(); });
 }
 
 SceneWatch::Stamp SceneWatch::stampOf(const QString& path) {
@@ -66,7 +69,8 @@ void SceneWatch::watchAgain() {
         const QFileInfo info(f);
         if (info.exists()) paths << f;
         const QString dir = info.absolutePath();
-        if (QFileInfo::exists(dir) && !watcher_.directories().contains(dir) && !paths.contains(dir)) paths << dir;
+        if (QFileInfo::exists(dir) && !watcher_.directories().contains(dir) && !paths.contains(dir))
+            paths << dir;
     }
     if (!paths.isEmpty()) watcher_.addPaths(paths);
 }

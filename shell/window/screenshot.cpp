@@ -16,7 +16,8 @@ QString screenshotName(std::minstd_rand& random) {
 namespace {
 
 // Frame pixels 0x00RRGGBB of the shown frame, row 0 at the top.
-std::vector<uint32_t> framePixels(const QImage& shown, int w, int h, const std::function<void(int)>& progress) {
+std::vector<uint32_t> framePixels(const QImage& shown, int w, int h,
+                                  const std::function<void(int)>& progress) {
     std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
     const int cw = std::min(w, shown.width()), ch = std::min(h, shown.height());
     for (int j = 0; j < h; ++j) {

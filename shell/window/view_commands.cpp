@@ -29,15 +29,21 @@ constexpr int kDragFallbackMs = 250;
 void MainWindow::connectView() {
     overlays_ = std::make_unique<ViewOverlays>(*s_, *DXDraw1);
     drag_ = std::make_unique<MouseDrag>(
-        [this](MouseDrag::Kind kind, int dx, int dy) { dragScene(kind == MouseDrag::Kind::Turn, dx, dy); },
+        [this](MouseDrag::Kind kind, int dx, int dy) {
+            dragScene(kind == MouseDrag::Kind::Turn, dx, dy);
+        },
         [this](std::function<void()> flush) { whenDragReady(std::move(flush)); });
     connect(menu_.FullScreen1, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
-    connect(menu_.KeyHelp1, &QAction::triggered, this, [this](bool on) { overlays_->showKeyHelp(on); });
-    connect(menu_.FrameRate1, &QAction::triggered, this, [this](bool on) { overlays_->showFrameRate(on); });
+    connect(menu_.KeyHelp1, &QAction::triggered, this,
+            [this](bool on) { overlays_->showKeyHelp(on); });
+    connect(menu_.FrameRate1, &QAction::triggered, this,
+            [this](bool on) { overlays_->showFrameRate(on); });
     connect(menu_.ReloadOnChange1, &QAction::triggered, this, [this](bool on) { setWatching(on); });
     // A menu command may change what the key help shows: looked at once the
     // command has run.
-    connect(menuBar(), &QMenuBar::triggered, this, [this] { overlays_->refresh(); }, Qt::QueuedConnection);
+    connect(
+        menuBar(), &QMenuBar::triggered, this, [this] { overlays_->refresh(); },
+        Qt::QueuedConnection);
     // The commands' shortcuts also work while the menu bar is hidden.
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) addActions(m->actions());
     // Full screen shows black around the frame.

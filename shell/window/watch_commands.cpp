@@ -17,8 +17,9 @@ void MainWindow::setWatching(bool on) {
     if (!watch_) {
         // Not while a dialog or a message box is open or a scene is read:
         // the watch waits and asks again.
-        watch_ = std::make_unique<SceneWatch>([this] { sceneChangedOnDisk(); },
-                                              [this] { return !opening_ && !QApplication::activeModalWidget(); });
+        watch_ = std::make_unique<SceneWatch>(
+            [this] { sceneChangedOnDisk(); },
+            [this] { return !opening_ && !QApplication::activeModalWidget(); });
     }
     watch_->setFiles(sceneFiles());
 }

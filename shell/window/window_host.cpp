@@ -13,10 +13,14 @@ namespace {
 
 QAction* optionItem(MainMenu& m, MenuOption o) {
     switch (o) {
-        case MenuOption::Fsaa: return m.FullscreenAntialiasing1;
-        case MenuOption::Pcor: return m.Perspcorrection1;
-        case MenuOption::Light: return m.Lighting1;
-        case MenuOption::Zbuf: return m.Zbuffer1;
+        case MenuOption::Fsaa:
+            return m.FullscreenAntialiasing1;
+        case MenuOption::Pcor:
+            return m.Perspcorrection1;
+        case MenuOption::Light:
+            return m.Lighting1;
+        case MenuOption::Zbuf:
+            return m.Zbuffer1;
     }
     return nullptr;
 }

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
-#include <QTest>
 #include <QRadioButton>
+#include <QTest>
 
 #include "render/state.h"
 #include "shell/window/colour_swatch.h"
@@ -39,7 +39,7 @@ TEST_F(BackgroundOptions, SolidRedAndOk) {
     d.RadioButton2->click();
     EXPECT_TRUE(enabled(d.Shape1));
     EXPECT_FALSE(enabled(d.Shape2));
-    colourChoice_ = 0x0000FF;  // red, platform order
+    colourChoice_ = 0x0000FF;                      // red, platform order
     QTest::mouseClick(d.Shape1, Qt::RightButton);  // any button
     d.Button1->click();
     EXPECT_EQ(w.state().opMethod, 1);
@@ -135,7 +135,8 @@ TEST_F(BackgroundOptions, ApplyChangesTheRunningFrame) {
     d.show();
     d.RadioButton2->click();
     d.Button3->click();
-    EXPECT_TRUE(spinUntil([&] { return (w.DXDraw1->frame().pixel(0, 0) & 0xFFFFFF) == 0x0000CEu; }));
+    EXPECT_TRUE(
+        spinUntil([&] { return (w.DXDraw1->frame().pixel(0, 0) & 0xFFFFFF) == 0x0000CEu; }));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
+#include "shell/frame_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "render/state.h"
-#include "shell/frame_layout.h"
 
 namespace kv {
 namespace {
@@ -15,16 +16,16 @@ struct LayoutCase {
 
 TEST(FrameLayout, PlacesTheLargest43FrameInTheClientArea) {
     const LayoutCase cases[] = {
-        {536, 328, 435, 326, 50, 1},     // the initial window, wider than 4:3
-        {1000, 302, 400, 300, 300, 1},   // much wider
-        {402, 302, 400, 300, 1, 3},      // exactly 4:3 after the margins
-        {1200, 900, 1024, 768, 1, 68},   // both caps
+        {536, 328, 435, 326, 50, 1},    // the initial window, wider than 4:3
+        {1000, 302, 400, 300, 300, 1},  // much wider
+        {402, 302, 400, 300, 1, 3},     // exactly 4:3 after the margins
+        {1200, 900, 1024, 768, 1, 68},  // both caps
         {802, 602, 800, 600, 1, 3},
-        {436, 500, 434, 326, 1, 89},     // 3 x 434 / 4 = 325.5 rounds to even 326
-        {440, 500, 438, 328, 1, 88},     // 328.5 rounds to even 328
-        {2, 2, 1, 1, 1, 2},              // nothing left for the frame
-        {0, 0, 1, 1, 0, 1},               // never at a negative position
-        {3000, 1, 1, 1, 1499, 1},        // a single row, centred across
+        {436, 500, 434, 326, 1, 89},  // 3 x 434 / 4 = 325.5 rounds to even 326
+        {440, 500, 438, 328, 1, 88},  // 328.5 rounds to even 328
+        {2, 2, 1, 1, 1, 2},           // nothing left for the frame
+        {0, 0, 1, 1, 0, 1},           // never at a negative position
+        {3000, 1, 1, 1, 1499, 1},     // a single row, centred across
     };
     for (const auto& c : cases) {
         const FrameGeometry g = frameGeometry(c.cw, c.ch);
@@ -41,8 +42,7 @@ TEST(FrameLayout, FullScreenCentresTheSameFrame) {
     const LayoutCase cases[] = {
         {1920, 1080, 1024, 768, 448, 156},  // both caps
         {402, 302, 400, 300, 1, 1},         // the window's rule: top 3, a row past the bottom
-        {1280, 1024, 1024, 768, 128, 128},
-        {1024, 768, 1021, 766, 1, 1},
+        {1280, 1024, 1024, 768, 128, 128}, {1024, 768, 1021, 766, 1, 1},
         {1366, 768, 1021, 766, 172, 1},
     };
     for (const auto& c : cases) {

@@ -1,3 +1,5 @@
+#include "shell/keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "render/state.h"
-#include "shell/keyboard.h"
 #include "shell/window/key_codes.h"
 
 namespace kv {
@@ -123,12 +124,10 @@ TEST(KeyRateGate, DropsKeysWithinAFifthOfASecond) {
         int key;
         bool acts;
     } presses[] = {
-        {0.1, 'L', false},  // too soon after start-up
-        {0.25, 'L', true},
-        {0.35, 'L', false},  // 0.1 s after the last that passed
-        {0.5, 0, true},      // a key without effect restarts the interval
-        {0.6, 'L', false},
-        {0.75, 'L', true},
+        {0.1, 'L', false},                      // too soon after start-up
+        {0.25, 'L', true}, {0.35, 'L', false},  // 0.1 s after the last that passed
+        {0.5, 0, true},                         // a key without effect restarts the interval
+        {0.6, 'L', false}, {0.75, 'L', true},
     };
     size_t acted = 0;
     for (const auto& p : presses) {
@@ -169,7 +168,8 @@ TEST(KeyCodes, QtKeysMapToTheirVirtualKeys) {
         {Qt::Key_F5, {}, 71, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(virtualKey(c.qtKey, c.mods, c.scan), c.code) << "Qt key " << c.qtKey << " scan " << c.scan;
+        EXPECT_EQ(virtualKey(c.qtKey, c.mods, c.scan), c.code)
+            << "Qt key " << c.qtKey << " scan " << c.scan;
 }
 
 }  // namespace

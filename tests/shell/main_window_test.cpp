@@ -1,3 +1,5 @@
+#include "shell/window/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -6,13 +8,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QToolButton>
-#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -21,7 +23,6 @@
 #include "shell/window/display_surface.h"
 #include "shell/window/fov_dialog.h"
 #include "shell/window/loading_window.h"
-#include "shell/window/main_window.h"
 #include "viewer_fixture.h"
 
 namespace kv {
@@ -97,9 +98,12 @@ TEST_F(Viewer, OptionSwitchesKeepCheckMarkAndVariableEqual) {
     const OptionCase cases[] = {
         {"fsaa", [](MainMenu& m) { return m.FullscreenAntialiasing1; }, false,
          [](State& st) { return bool(st.fsaaChecked); }},
-        {"light", [](MainMenu& m) { return m.Lighting1; }, false, [](State& st) { return st.mpLight == 1; }},
-        {"pcor", [](MainMenu& m) { return m.Perspcorrection1; }, true, [](State& st) { return st.pcOn == 1; }},
-        {"zbuf", [](MainMenu& m) { return m.Zbuffer1; }, false, [](State& st) { return bool(st.zBufferOn); }},
+        {"light", [](MainMenu& m) { return m.Lighting1; }, false,
+         [](State& st) { return st.mpLight == 1; }},
+        {"pcor", [](MainMenu& m) { return m.Perspcorrection1; }, true,
+         [](State& st) { return st.pcOn == 1; }},
+        {"zbuf", [](MainMenu& m) { return m.Zbuffer1; }, false,
+         [](State& st) { return bool(st.zBufferOn); }},
     };
     for (const auto& c : cases) {
         QAction* a = c.item(w.menu());
@@ -188,8 +192,9 @@ TEST_F(Viewer, HelpOpensThePageAndAboutIsModal) {
     w.menu().About1->trigger();
     EXPECT_EQ(modal_, (std::vector<std::string>{"About"}));
     EXPECT_TRUE(form5_->Memo1->toPlainText().endsWith("\nCompiled in RELEASE mode"));
-    EXPECT_TRUE(form5_->Memo1->toPlainText().startsWith("                      [Korvane Renderer]\n"
-                                                        "             final release 1.66 build 350\n"));
+    EXPECT_TRUE(
+        form5_->Memo1->toPlainText().startsWith("                      [Korvane Renderer]\n"
+                                                "             final release 1.66 build 350\n"));
 }
 
 TEST_F(Viewer, CancelledOpenLeavesTheRendererFrozenUntilSpace) {
@@ -240,7 +245,8 @@ TEST_F(Viewer, FailedOpenKeepsTheSceneAndSaysWhereItStopped) {
         std::string text;
         std::string message;
     } cases[] = {
-        {"0 0 0\r\n++light\r\n//1 2 3 (1)\r\n1 2 x 4 5 6 7 8 9 10 11 12\r\n", "Invalid numeric input\n%, line 4"},
+        {"0 0 0\r\n++light\r\n//1 2 3 (1)\r\n1 2 x 4 5 6 7 8 9 10 11 12\r\n",
+         "Invalid numeric input\n%, line 4"},
         {"0 0 0\r\n//1 2 z (1)\r\n", "Error on third parameter of RGB definition\n%, line 2"},
     };
     for (const auto& c : cases) {
@@ -308,11 +314,12 @@ TEST_F(Viewer, LogRecordsStartResizeOpenAndClose) {
     tex.fill(Qt::red);
     ASSERT_TRUE(tex.save(QString::fromStdString(dir_->path("red.bmp")), "BMP"));
     MainWindow& w = start();
-    w.openFile(QString::fromStdString(scene("tex.3ds", "0 0 0\r\nred.bmp (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n")));
+    w.openFile(QString::fromStdString(
+        scene("tex.3ds", "0 0 0\r\nred.bmp (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n")));
     w.layoutClient(802, 602);
     w.close();
-    EXPECT_EQ(log(), (std::vector<std::string>{"Korvane log.", "resize", "Loading : red.bmp", "Load Successful",
-                                               "resize", "Scale : 449.25"}));
+    EXPECT_EQ(log(), (std::vector<std::string>{"Korvane log.", "resize", "Loading : red.bmp",
+                                               "Load Successful", "resize", "Scale : 449.25"}));
     EXPECT_TRUE(w.renderEnded(std::chrono::milliseconds(2000)));
 }
 
@@ -339,7 +346,8 @@ TEST_F(Viewer, ReloadNextPreviousAndDropOpenScenes) {
     MainWindow& w = start();
     EXPECT_FALSE(w.menu().Reload1->isEnabled());  // no scene yet
     const QString a = QString::fromStdString(scene("a.3ds", test::squaresScene()));
-    const QString b = QString::fromStdString(scene("b.3ds", "0 0 0\r\n//1 2 3 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n"));
+    const QString b = QString::fromStdString(
+        scene("b.3ds", "0 0 0\r\n//1 2 3 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n"));
     ASSERT_TRUE(w.openFile(a));
     w.menu().NextScene1->trigger();
     EXPECT_EQ(w.currentScene(), b);
@@ -397,8 +405,8 @@ TEST_F(Viewer, WheelMovesNearerAndFarther) {
     MainWindow& w = start();
     const auto wheel = [&](int dy) {
         now_ += 1;
-        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, dy), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&w, &e);
     };
     wheel(-120);

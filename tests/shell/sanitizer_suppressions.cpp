@@ -4,6 +4,10 @@
 // detector's interceptors go unchecked: the tests read the same
 // suppression file as the window programs (tools/tests/tsan_qt.supp),
 // which says why and which. These hooks are read only by the sanitizers.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
 
-extern "C" const char* __tsan_default_options() { return "suppressions=" KV_SOURCE_DIR "/tools/tests/tsan_qt.supp"; }
+extern "C" const char* __tsan_default_options() {
+    return "suppressions=" KV_SOURCE_DIR "/tools/tests/tsan_qt.supp";
+}

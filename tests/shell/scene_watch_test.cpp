@@ -1,3 +1,5 @@
+#include "shell/window/scene_watch.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 
 #include "shell/window/display_surface.h"
 #include "shell/window/main_window.h"
-#include "shell/window/scene_watch.h"
 #include "viewer_fixture.h"
 
 namespace kv {
@@ -88,9 +89,11 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
     EXPECT_EQ(s.b[1][0][0], 0xFF0000u);
 
     writeTexture(dir_->path("tex.bmp"), qRgb(0, 0, 255));
-    ASSERT_TRUE(spinUntil([&] { return s.b[1][0][0] == 0x0000FFu; })) << "the texture was not read again";
+    ASSERT_TRUE(spinUntil([&] { return s.b[1][0][0] == 0x0000FFu; }))
+        << "the texture was not read again";
 
-    test::writeText(file, "0 0 0\r\n//0 255 0 (2)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n1 1 1 2 1 1 1 2 1 2 2 1\r\n");
+    test::writeText(
+        file, "0 0 0\r\n//0 255 0 (2)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n1 1 1 2 1 1 1 2 1 2 2 1\r\n");
     ASSERT_TRUE(spinUntil([&] { return s.p == 2; })) << "the scene was not read again";
     EXPECT_FALSE(s.ssp) << "a running renderer runs on";
     EXPECT_EQ(w.watch()->files(), QStringList{QString::fromStdString(file)});
@@ -106,7 +109,8 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
     test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
     ASSERT_TRUE(spinUntil([&] { return s.p == 1; }));
     test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
-    ASSERT_TRUE(spinUntil([&] { return warnings_.size() == 2; })) << "a failure after a good read is told";
+    ASSERT_TRUE(spinUntil([&] { return warnings_.size() == 2; }))
+        << "a failure after a good read is told";
 
     w.menu().ReloadOnChange1->trigger();  // off
     EXPECT_EQ(w.watch(), nullptr);

@@ -1,16 +1,17 @@
-#include <gtest/gtest.h>
+#include "shell/window/screenshot.h"
 
-#include <QImage>
-#include <QProgressBar>
-#include <set>
-#include <QRegularExpression>
-#include <filesystem>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QImage>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <filesystem>
+#include <set>
+
 #include "shell/window/display_surface.h"
-#include "shell/window/screenshot.h"
 #include "tests/support/full_disk.h"
 #include "viewer_fixture.h"
 
@@ -31,7 +32,8 @@ TEST(ScreenshotFile, SavesTheFrameAtItsSize) {
     for (const char* name : {"shot.bmp", "shot.PNG"}) {
         rows.clear();
         const QString path = QString::fromStdString(dir.path(name));
-        ASSERT_TRUE(saveScreenshot(frame, 640, 480, path, [&](int j) { rows.push_back(j); })) << name;
+        ASSERT_TRUE(saveScreenshot(frame, 640, 480, path, [&](int j) { rows.push_back(j); }))
+            << name;
         const QImage back(path);
         ASSERT_EQ(back.size(), QSize(640, 480)) << name;
         EXPECT_EQ(back.pixel(0, 0), qRgb(255, 0, 0)) << name;
@@ -44,7 +46,8 @@ TEST(ScreenshotFile, SavesTheFrameAtItsSize) {
     EXPECT_EQ(test::readText(dir.path("shot.bmp")).substr(0, 2), "BM");
 
     // Nothing shown yet: a black picture of the frame's size.
-    ASSERT_TRUE(saveScreenshot(QImage(), 4, 3, QString::fromStdString(dir.path("none.bmp")), [](int) {}));
+    ASSERT_TRUE(
+        saveScreenshot(QImage(), 4, 3, QString::fromStdString(dir.path("none.bmp")), [](int) {}));
     EXPECT_EQ(QImage(QString::fromStdString(dir.path("none.bmp"))).pixel(3, 2), qRgb(0, 0, 0));
 }
 
@@ -61,11 +64,13 @@ TEST(ScreenshotFile, FullDiskFailsAndKeepsTheOldFile) {
             const std::string old = dir.path(std::string("disk/") + name);
             test::writeText(old, "old picture");
             disk.fill();
-            EXPECT_FALSE(saveScreenshot(frame, 64, 48, QString::fromStdString(old), [](int) {})) << name;
+            EXPECT_FALSE(saveScreenshot(frame, 64, 48, QString::fromStdString(old), [](int) {}))
+                << name;
             EXPECT_EQ(test::readText(old), "old picture") << name;
             EXPECT_EQ(disk.names(), std::vector<std::string>{name});
             disk.empty();
-            ASSERT_TRUE(saveScreenshot(frame, 64, 48, QString::fromStdString(old), [](int) {})) << name;
+            ASSERT_TRUE(saveScreenshot(frame, 64, 48, QString::fromStdString(old), [](int) {}))
+                << name;
             EXPECT_EQ(QImage(QString::fromStdString(old)).pixel(63, 47), qRgb(0, 128, 255)) << name;
         }
         std::filesystem::remove_all(dir.path("disk"));
@@ -92,14 +97,17 @@ TEST(ScreenshotFile, OnlyRegularFilesAreReplaced) {
         fs::create_symlink("folder", at("to_folder"));
         fs::create_symlink("loop" + ending, at("loop"));
         std::vector<std::pair<std::string, fs::file_type>> refused = {
-            {"pipe", fs::file_type::fifo},        {"fd", fs::file_type::symlink},
-            {"dir", fs::file_type::directory},    {"to_folder", fs::file_type::symlink},
+            {"pipe", fs::file_type::fifo},
+            {"fd", fs::file_type::symlink},
+            {"dir", fs::file_type::directory},
+            {"to_folder", fs::file_type::symlink},
             {"loop", fs::file_type::symlink}};
         // A device node of its own (the superuser may make one): a null device.
         if (::mknod(at("device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
             refused.emplace_back("device", fs::file_type::character);
         for (const auto& [name, type] : refused) {
-            EXPECT_FALSE(saveScreenshot(frame, 8, 6, QString::fromStdString(at(name)), [](int) {})) << at(name);
+            EXPECT_FALSE(saveScreenshot(frame, 8, 6, QString::fromStdString(at(name)), [](int) {}))
+                << at(name);
             EXPECT_EQ(fs::symlink_status(at(name)).type(), type) << at(name);
         }
         EXPECT_EQ(fs::read_symlink(at("fd")), fd);
@@ -110,7 +118,8 @@ TEST(ScreenshotFile, OnlyRegularFilesAreReplaced) {
 
     fs::create_directory(dir.path("real"));
     for (const char* name : {"pic.bmp", "pic.png"}) {
-        const std::string real = dir.path(std::string("real/") + name), link = dir.path(std::string("link_") + name);
+        const std::string real = dir.path(std::string("real/") + name),
+                          link = dir.path(std::string("link_") + name);
         test::writeText(real, "old picture");
         ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
         fs::create_symlink(std::string("real/") + name, link);
@@ -124,7 +133,8 @@ TEST(ScreenshotFile, OnlyRegularFilesAreReplaced) {
     }
     // A link to a name not yet there makes the file it names.
     fs::create_symlink("real/new.png", dir.path("link_new.png"));
-    ASSERT_TRUE(saveScreenshot(frame, 8, 6, QString::fromStdString(dir.path("link_new.png")), [](int) {}));
+    ASSERT_TRUE(
+        saveScreenshot(frame, 8, 6, QString::fromStdString(dir.path("link_new.png")), [](int) {}));
     EXPECT_TRUE(fs::is_symlink(dir.path("link_new.png")));
     EXPECT_EQ(QImage(QString::fromStdString(dir.path("real/new.png"))).pixel(0, 0), qRgb(9, 8, 7));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("real")), fs::directory_iterator()), 3);
@@ -200,7 +210,8 @@ TEST_F(Screenshot, FailureSaysSoAndLeavesFilesAlone) {
     EXPECT_EQ(warnings_, std::vector<std::string>{"Screenshot FAILED!"});
     EXPECT_EQ(test::readText(dir_->path("locked/old.bmp")), "old picture");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_->path("locked")),
-                            std::filesystem::directory_iterator()), 1);
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <filesystem>
 
-#include "shell/build_number.h"
 #include "korvane_build.h"
+#include "shell/build_number.h"
 #include "shell/fixed_text.h"
 #include "shell/help_page.h"
 #include "shell/log.h"
@@ -22,12 +22,9 @@ TEST(BuildNumber, CountsStartsInTheFile) {
         int32_t bld;
         std::string after;
     } cases[] = {
-        {"41", 41, "42\r\n"},
-        {"  41 old text\r\nsecond line\r\n", 41, "42\r\n"},
-        {"$10\r\n", 16, "17\r\n"},
-        {"-5", -5, "-4\r\n"},
-        {"", 0, "1\r\n"},
-        {"2147483647", 2147483647, "2147483648\r\n"},
+        {"41", 41, "42\r\n"},      {"  41 old text\r\nsecond line\r\n", 41, "42\r\n"},
+        {"$10\r\n", 16, "17\r\n"}, {"-5", -5, "-4\r\n"},
+        {"", 0, "1\r\n"},          {"2147483647", 2147483647, "2147483648\r\n"},
     };
     for (const auto& c : cases) {
         const std::string f = dir.path("build.txt");
@@ -59,7 +56,8 @@ TEST(Log, StartsAppendsAndNeverRecreates) {
     ASSERT_TRUE(log.start());
     log.writ("resize");
     log.writ("Scale : 243.75");
-    EXPECT_EQ(test::readText(dir.path("korvane.log")), "Korvane log.\r\nresize\r\nScale : 243.75\r\n");
+    EXPECT_EQ(test::readText(dir.path("korvane.log")),
+              "Korvane log.\r\nresize\r\nScale : 243.75\r\n");
     std::filesystem::remove(dir.path("korvane.log"));
     log.writ("dropped");
     EXPECT_FALSE(std::filesystem::exists(dir.path("korvane.log")));
@@ -105,20 +103,23 @@ TEST(FixedText, TwoDecimalsWithAPointWhateverTheLocale) {
 
 TEST(SceneFolder, NextAndPreviousInNameOrderWrappingRound) {
     test::ScratchFolder dir("scene_folder");
-    for (const char* n : {"b.3ds", "a.3ds", "C.3DS", "notes.txt", "d.3ds.bak"}) test::writeText(dir.path(n), "");
+    for (const char* n : {"b.3ds", "a.3ds", "C.3DS", "notes.txt", "d.3ds.bak"})
+        test::writeText(dir.path(n), "");
     std::filesystem::create_directory(dir.path("e.3ds"));  // a folder, not a scene
     const struct {
         const char* from;
         int step;
         const char* to;
     } cases[] = {
-        {"a.3ds", 1, "b.3ds"}, {"b.3ds", 1, "C.3DS"}, {"C.3DS", 1, "a.3ds"},  // "C" sorts first
-        {"a.3ds", -1, "C.3DS"}, {"C.3DS", -1, "b.3ds"},
-        {"gone.3ds", 1, "C.3DS"},   // a scene deleted meanwhile: the next name after it
+        {"a.3ds", 1, "b.3ds"},     {"b.3ds", 1, "C.3DS"},
+        {"C.3DS", 1, "a.3ds"},  // "C" sorts first
+        {"a.3ds", -1, "C.3DS"},    {"C.3DS", -1, "b.3ds"},
+        {"gone.3ds", 1, "C.3DS"},  // a scene deleted meanwhile: the next name after it
         {"gone.3ds", -1, "b.3ds"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(neighbourScene(dir.path(c.from), c.step), dir.path(c.to)) << c.from << " " << c.step;
+        EXPECT_EQ(neighbourScene(dir.path(c.from), c.step), dir.path(c.to))
+            << c.from << " " << c.step;
 
     test::ScratchFolder lone("scene_folder_lone");
     test::writeText(lone.path("only.3ds"), "");
@@ -133,16 +134,22 @@ TEST(HelpPage, StartFolderThenBesideTheProgramThenTheInstalledPackage) {
     test::ScratchFolder dir("help_page");
     const std::string start = dir.path("start") + "/", programs = dir.path("prefix/bin");
     const std::string installed =
-        QDir::cleanPath(QString::fromStdString(programs + "/" + kHelpFolderFromPrograms + "/help.htm")).toStdString();
+        QDir::cleanPath(
+            QString::fromStdString(programs + "/" + kHelpFolderFromPrograms + "/help.htm"))
+            .toStdString();
     const std::string inStart = start + "help/help.htm", beside = programs + "/help/help.htm";
-    const auto page = [&] { return helpPage(QString::fromStdString(start), QString::fromStdString(programs)).toStdString(); };
+    const auto page = [&] {
+        return helpPage(QString::fromStdString(start), QString::fromStdString(programs))
+            .toStdString();
+    };
     EXPECT_EQ(page(), inStart);
     for (const std::string& f : {installed, beside, inStart}) {
         std::filesystem::create_directories(std::filesystem::path(f).parent_path());
         test::writeText(f, "<html></html>");
         EXPECT_EQ(page(), f);
     }
-    EXPECT_EQ(installed.rfind(dir.path("prefix/"), 0), 0u) << installed;  // inside the install prefix
+    EXPECT_EQ(installed.rfind(dir.path("prefix/"), 0), 0u)
+        << installed;  // inside the install prefix
 }
 
 }  // namespace

@@ -56,8 +56,9 @@ inline std::string squaresScene() {
     std::string s = "0 0 0\r\n//40 90 200 (4)\r\n";
     const auto quad = [](int x, int y, int z) {
         const auto c = [](int v) { return std::to_string(v); };
-        return c(x) + " " + c(y) + " " + c(z) + " " + c(x + 4) + " " + c(y) + " " + c(z) + " " + c(x) + " " +
-               c(y + 4) + " " + c(z) + " " + c(x + 4) + " " + c(y + 4) + " " + c(z) + "\r\n";
+        return c(x) + " " + c(y) + " " + c(z) + " " + c(x + 4) + " " + c(y) + " " + c(z) + " " +
+               c(x) + " " + c(y + 4) + " " + c(z) + " " + c(x + 4) + " " + c(y + 4) + " " + c(z) +
+               "\r\n";
     };
     for (int i = 0; i < 4; ++i) s += quad(-5 + 5 * (i % 2), -5 + 5 * (i / 2), -2);
     s += "//200 60 160 (4)\r\n";

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "shell/statistics_text.h"
+
+#include <gtest/gtest.h>
 
 namespace kv {
 namespace {
@@ -36,15 +36,15 @@ TEST(StatisticsText, ActiveTimeAndRate) {
         const char* time;
         const char* rate;
     } cases[] = {
-        {0.0004, 7, "rActiveTime = 00:00:01", "rFPS        =  7.0"},       // right after Reset
-        {120, 121, "rActiveTime = 00:02:01", "rFPS        =  1.0"},        // whole minutes count a second
-        {3723.4, 37234, "rActiveTime = 01:02:03", "rFPS        = 10.0"},   // divides by 3723.4
+        {0.0004, 7, "rActiveTime = 00:00:01", "rFPS        =  7.0"},  // right after Reset
+        {120, 121, "rActiveTime = 00:02:01", "rFPS        =  1.0"},  // whole minutes count a second
+        {3723.4, 37234, "rActiveTime = 01:02:03", "rFPS        = 10.0"},  // divides by 3723.4
         {1, 5, "rActiveTime = 00:00:01", "rFPS        =  5.0"},
         {1, 123, "rActiveTime = 00:00:01", "rFPS        = 123.0"},
         {10, 1234, "rActiveTime = 00:00:10", "rFPS        = 123.4"},
         {10, 0, "rActiveTime = 00:00:10", "rFPS        =  0.0"},
-        {-3.5, 7, "rActiveTime = 00:00:03", "rFPS        =  2.0"},       // across midnight: its size
-        {86400 + 2, 4, "rActiveTime = 00:00:02", "rFPS        =  2.0"},    // the part below a day
+        {-3.5, 7, "rActiveTime = 00:00:03", "rFPS        =  2.0"},  // across midnight: its size
+        {86400 + 2, 4, "rActiveTime = 00:00:02", "rFPS        =  2.0"},  // the part below a day
     };
     for (const auto& c : cases) {
         StatisticsInput in;

@@ -84,7 +84,8 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
     {
         MainWindow& w = start();
         const QString good = QString::fromStdString(scene("good.3ds", test::squaresScene()));
-        const QString bad = QString::fromStdString(scene("bad.3ds", "0 0 0\r\n//1 2 3 (1)\r\n1 2 x\r\n"));
+        const QString bad =
+            QString::fromStdString(scene("bad.3ds", "0 0 0\r\n//1 2 3 (1)\r\n1 2 x\r\n"));
         // Polygons with every corner on one screen row far out to both
         // sides: seconds a frame, minutes with sanitizers.
         std::string slowText = "0 0 0\r\n//200 100 50 (10)\r\n";
@@ -99,12 +100,19 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
         w.openFile(good, true);
 
         MainMenu& m = w.menu();
-        QAction* const options[] = {m.FullscreenAntialiasing1, m.Lighting1, m.Perspcorrection1, m.Zbuffer1,
-                                    m.Low1, m.Medium1, m.High1};
-        const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_L, Qt::Key_Z,
-                            Qt::Key_Q, Qt::Key_BracketLeft};
+        QAction* const options[] = {m.FullscreenAntialiasing1,
+                                    m.Lighting1,
+                                    m.Perspcorrection1,
+                                    m.Zbuffer1,
+                                    m.Low1,
+                                    m.Medium1,
+                                    m.High1};
+        const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                            Qt::Key_L,    Qt::Key_Z,     Qt::Key_Q,  Qt::Key_BracketLeft};
         std::mt19937 random(20261213);
-        const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        const auto pick = [&](int n) {
+            return static_cast<int>(random() % static_cast<unsigned>(n));
+        };
         const std::function<void()> actions[] = {
             [&] { w.layoutClient(2 + pick(700), 2 + pick(520)); },
             [&] { w.Button1Click(); },
@@ -118,8 +126,8 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
             },
             [&] { options[pick(7)]->trigger(); },
             [&] {
-                QRadioButton* choices[] = {form6_->RadioButton1, form6_->RadioButton2, form6_->RadioButton3,
-                                           form6_->RadioButton4};
+                QRadioButton* choices[] = {form6_->RadioButton1, form6_->RadioButton2,
+                                           form6_->RadioButton3, form6_->RadioButton4};
                 form6_->show();
                 choices[pick(4)]->setChecked(true);
                 form6_->CB->setCurrentIndex(pick(3));
@@ -136,7 +144,9 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
         for (int op = 0; op < kOps; ++op) {
             const auto t0 = std::chrono::steady_clock::now();
             actions[pick(8)]();
-            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            slowest = std::max(
+                slowest,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             dog.tick();
         }
         const long duringChurn = w.DXDraw1->framesShown() - framesBefore;
@@ -148,8 +158,8 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
         EXPECT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() > afterChurn + 10; }));
         // A bound that only a hang breaks: sanitizer builds run many times slower.
         EXPECT_LT(slowest, 5.0);
-        std::printf("churn: %d operations, slowest %.3f s, %ld frames shown during them\n", kOps, slowest,
-                    duringChurn);
+        std::printf("churn: %d operations, slowest %.3f s, %ld frames shown during them\n", kOps,
+                    slowest, duringChurn);
         w.close();
         EXPECT_TRUE(w.renderEnded(std::chrono::milliseconds(2000)));
         w_.reset();

@@ -11,9 +11,9 @@
 #include <numbers>
 #include <vector>
 
+#include "render/render_thread.h"
 #include "render/renderer.h"
 #include "render/scene_turn.h"
-#include "render/render_thread.h"
 #include "shell/frame_layout.h"
 #include "shell/window/display_surface.h"
 #include "shell/window/main_window.h"
@@ -28,11 +28,17 @@ namespace {
 // piece; releasing hands on the rest at once; a late flush of an ended
 // drag and buttons other than the three do nothing.
 TEST(MouseDragMotion, GathersUntilReadyAndFlushesOnRelease) {
-    struct Applied { MouseDrag::Kind kind; int dx, dy; };
+    struct Applied {
+        MouseDrag::Kind kind;
+        int dx, dy;
+    };
     std::vector<Applied> applied;
     std::vector<std::function<void()>> asked;
-    MouseDrag drag([&](MouseDrag::Kind k, int dx, int dy) { applied.push_back({k, dx, dy}); },
-                   [&](std::function<void()> flush) { asked.push_back(std::move(flush)); });
+    MouseDrag drag(
+        [&](MouseDrag::Kind k, int dx, int dy) {
+            applied.push_back({k, dx, dy});
+        },
+        [&](std::function<void()> flush) { asked.push_back(std::move(flush)); });
     EXPECT_FALSE(drag.press(Qt::BackButton, {0, 0}));
     EXPECT_FALSE(drag.move({5, 5}));
     ASSERT_TRUE(drag.press(Qt::LeftButton, {10, 10}));
@@ -65,9 +71,10 @@ TEST(MouseDragMotion, GathersUntilReadyAndFlushesOnRelease) {
 }
 
 void mouse(QWidget& w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(at), w.mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
-                  held, Qt::NoModifier);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(at), w.mapToGlobal(QPointF(at)),
+                  type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
     QApplication::sendEvent(&w, &e);
 }
 
@@ -137,7 +144,9 @@ TEST_F(Viewer, OverlaysAreOnTheSurfaceNotInTheFrame) {
     ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() >= 2; }));
     w.Button1Click();  // frozen: the frame stays
     const QImage frame = w.DXDraw1->frame().copy();
-    const auto surface = [&] { return w.DXDraw1->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto surface = [&] {
+        return w.DXDraw1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
     EXPECT_EQ(surface(), frame);
 
     w.menu().KeyHelp1->trigger();
@@ -152,7 +161,8 @@ TEST_F(Viewer, OverlaysAreOnTheSurfaceNotInTheFrame) {
     // the frame below.
     EXPECT_LT(qGreen(over.pixel(8, over.height() / 2)), 0xFF);
     EXPECT_LT(qGreen(over.pixel(over.width() - 8, 8)), 0xFF);
-    EXPECT_EQ(over.pixel(over.width() - 8, over.height() - 8), frame.pixel(over.width() - 8, over.height() - 8));
+    EXPECT_EQ(over.pixel(over.width() - 8, over.height() - 8),
+              frame.pixel(over.width() - 8, over.height() - 8));
     EXPECT_EQ(w.overlays().frameRateText(), "0.0 fps");
 
     w.menu().KeyHelp1->trigger();
@@ -194,7 +204,8 @@ TEST_F(Viewer, FullScreenCentresTheFrameAndEscapeLeaves) {
     MainWindow& w = start();
     const QRect windowed = w.DXDraw1->geometry();
     w.menu().FullScreen1->trigger();
-    ASSERT_TRUE(spinUntil([&] { return w.isFullScreen() && w.centralWidget()->size() != QSize(536, 328); }));
+    ASSERT_TRUE(spinUntil(
+        [&] { return w.isFullScreen() && w.centralWidget()->size() != QSize(536, 328); }));
     ASSERT_TRUE(spinUntil([&] { return !w.menuBar()->isVisible(); }));
     const QSize client = w.centralWidget()->size();
     const FrameGeometry g = centredFrameGeometry(client.width(), client.height());

@@ -75,7 +75,8 @@ protected:
         form4_ = new ScreenshotWindow(w_.get());
         form5_ = new AboutBox("RELEASE", w_.get());
         const ViewerSettings s = settings();
-        form6_ = new BackgroundDialog(w_->state(), *form2_, {s.pickColour, s.choosePicture}, w_.get());
+        form6_ =
+            new BackgroundDialog(w_->state(), *form2_, {s.pickColour, s.choosePicture}, w_.get());
         form7_ = new StatisticsWindow(w_->state(), s.dayClock, w_.get());
         w_->setForms({form2_, form3_, form4_, form5_, form6_, form7_});
         w_->show();
@@ -87,7 +88,8 @@ protected:
     bool spinUntil(const std::function<bool()>& done) {
         QElapsedTimer t;
         t.start();
-        while (!done() && t.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (!done() && t.elapsed() < 2000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
         return done();
     }
 
@@ -96,7 +98,9 @@ protected:
         return dir_->path(name);
     }
 
-    std::vector<std::string> log() const { return test::crlfLines(test::readText(dir_->path("korvane.log"))); }
+    std::vector<std::string> log() const {
+        return test::crlfLines(test::readText(dir_->path("korvane.log")));
+    }
 
     std::unique_ptr<test::ScratchFolder> dir_;
     QString oldCwd_;

@@ -15,7 +15,8 @@ namespace {
 int countColour(const QImage& img, QRgb colour) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        for (int x = 0; x < img.width(); ++x)
+            n += (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
     return n;
 }
 
@@ -38,7 +39,8 @@ bool containsAt(const QImage& whole, const QImage& part, int x) {
     for (int y0 = 0; y0 + p.height() <= w.height(); ++y0) {
         bool same = true;
         for (int y = 0; y < p.height() && same; ++y)
-            for (int i = 0; i < p.width() && same; ++i) same = w.pixel(x + i, y0 + y) == p.pixel(i, y);
+            for (int i = 0; i < p.width() && same; ++i)
+                same = w.pixel(x + i, y0 + y) == p.pixel(i, y);
         if (same) return true;
     }
     return false;
@@ -63,13 +65,17 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     // A texture large enough that reading it takes a while.
     QImage huge(4000, 4000, QImage::Format_RGB32);
     for (int y = 0; y < huge.height(); ++y)
-        for (int x = 0; x < huge.width(); ++x) huge.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256));
+        for (int x = 0; x < huge.width(); ++x)
+            huge.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256));
     ASSERT_TRUE(huge.save(QString::fromStdString(dir.path("huge.jpg")), "JPEG", 95));
-    test::writeText(dir.path("huge.3ds"), "0 0 0\r\nhuge.jpg (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
-    test::writeText(dir.path("watched.3ds"), "0 0 0\r\n//255 0 0 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
-    test::writeText(dir.path("watched_next.3ds"), "0 0 0\r\n//0 0 255 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
-    const std::string cmd = std::string("bash ") + KV_DRIVE_VIEWER + " " + KV_KORVANE_BIN + " " + dir.path("") +
-                            " > " + dir.path("drive.out") + " 2>&1";
+    test::writeText(dir.path("huge.3ds"),
+                    "0 0 0\r\nhuge.jpg (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
+    test::writeText(dir.path("watched.3ds"),
+                    "0 0 0\r\n//255 0 0 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
+    test::writeText(dir.path("watched_next.3ds"),
+                    "0 0 0\r\n//0 0 255 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
+    const std::string cmd = std::string("bash ") + KV_DRIVE_VIEWER + " " + KV_KORVANE_BIN + " " +
+                            dir.path("") + " > " + dir.path("drive.out") + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << test::readText(dir.path("drive.out"));
     EXPECT_EQ(test::readText(dir.path("status")), "0\n");
 
@@ -97,11 +103,13 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
 
     // Full screen: the largest frame, centred on black; Escape brings the
     // window back as it was.
-    const QImage full = QImage(QString::fromStdString(dir.path("fullscreen.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage full = QImage(QString::fromStdString(dir.path("fullscreen.png")))
+                            .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(full.size(), QSize(1280, 1024));
     EXPECT_EQ(full.pixel(128, 128) & 0xFFFFFF, 0x6E2F05u) << "the frame's top left";
     EXPECT_EQ(full.pixel(1151, 895) & 0xFFFFFF, 0x1A8D00u) << "the frame's bottom right";
-    for (const QPoint black : {QPoint(127, 128), QPoint(128, 127), QPoint(1152, 895), QPoint(1151, 896), QPoint(5, 5)})
+    for (const QPoint black :
+         {QPoint(127, 128), QPoint(128, 127), QPoint(1152, 895), QPoint(1151, 896), QPoint(5, 5)})
         EXPECT_EQ(full.pixel(black) & 0xFFFFFF, 0u) << black.x() << "," << black.y();
     const QImage windowed(QString::fromStdString(dir.path("windowed.png")));
     EXPECT_EQ(windowed.size(), gradient.size());

@@ -48,8 +48,8 @@ CliArgs parseCliArgs(const std::vector<std::string>& args, const std::set<std::s
     return out;
 }
 
-int runCli(const std::string& program, const std::vector<std::string>& args, const CliOptions& options,
-           const std::string& usage, int (*run)(const CliArgs&)) {
+int runCli(const std::string& program, const std::vector<std::string>& args,
+           const CliOptions& options, const std::string& usage, int (*run)(const CliArgs&)) {
     try {
         const CliArgs parsed = parseCliArgs(args, options.known, options.switches);
         if (parsed.help) {

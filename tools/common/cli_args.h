@@ -38,7 +38,7 @@ struct CliOptions {
     std::set<std::string> known;     // options that take a value
     std::set<std::string> switches;  // options that stand alone
 };
-int runCli(const std::string& program, const std::vector<std::string>& args, const CliOptions& options,
-           const std::string& usage, int (*run)(const CliArgs&));
+int runCli(const std::string& program, const std::vector<std::string>& args,
+           const CliOptions& options, const std::string& usage, int (*run)(const CliArgs&));
 
 }  // namespace gen

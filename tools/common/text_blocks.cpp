@@ -9,7 +9,8 @@ constexpr size_t kOvershoot = 4096;
 
 }  // namespace
 
-TextBlocks::TextBlocks(Sink sink, size_t blockSize) : sink_(std::move(sink)), blockSize_(blockSize) {
+TextBlocks::TextBlocks(Sink sink, size_t blockSize)
+    : sink_(std::move(sink)), blockSize_(blockSize) {
     text_.reserve(blockSize_ + kOvershoot);
 }
 

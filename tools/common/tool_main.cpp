@@ -45,7 +45,8 @@ std::string modulePath(const std::string& folder, const char* program) {
     const std::string name = std::string(program) + "_window.so";
     const std::string beside = folder + name;
     const std::string installed = folder + kv::kModuleFolderFromPrograms + "/" + name;
-    if (::access(beside.c_str(), F_OK) != 0 && ::access(installed.c_str(), F_OK) == 0) return installed;
+    if (::access(beside.c_str(), F_OK) != 0 && ::access(installed.c_str(), F_OK) == 0)
+        return installed;
     return beside;
 }
 

@@ -20,8 +20,16 @@ struct Signature {
 };
 
 constexpr std::array<Signature, 11> kSignatures = {{
-    {"RIFF", "WAVE"}, {"RIFX", "WAVE"}, {"RF64", "WAVE"}, {"FORM", "AIFF"}, {"FORM", "AIFC"},
-    {"fLaC", nullptr}, {"OggS", nullptr}, {".snd", nullptr}, {"caff", nullptr}, {"ID3", nullptr},
+    {"RIFF", "WAVE"},
+    {"RIFX", "WAVE"},
+    {"RF64", "WAVE"},
+    {"FORM", "AIFF"},
+    {"FORM", "AIFC"},
+    {"fLaC", nullptr},
+    {"OggS", nullptr},
+    {".snd", nullptr},
+    {"caff", nullptr},
+    {"ID3", nullptr},
     {"riff", nullptr},  // Wave64
 }};
 
@@ -71,10 +79,12 @@ bool isCodedSound(std::FILE* f, const std::string& path) {
     char head[12] = {};
     const ssize_t n = ::pread(::fileno(f), head, sizeof head, 0);
     if (n > 0 && hasSignature(head, static_cast<size_t>(n))) return true;
-    return std::find(kCodedSoundEndings.begin(), kCodedSoundEndings.end(), ending) != kCodedSoundEndings.end();
+    return std::find(kCodedSoundEndings.begin(), kCodedSoundEndings.end(), ending) !=
+           kCodedSoundEndings.end();
 }
 
-Sound readCodedSound(std::FILE* f, const std::string& path, const SoundPart& part, int64_t maxSamples) {
+Sound readCodedSound(std::FILE* f, const std::string& path, const SoundPart& part,
+                     int64_t maxSamples) {
     SF_INFO info{};
     const SoundPtr s(sf_open_fd(::fileno(f), SFM_READ, &info, SF_FALSE));
     if (!s) cannotReadSound(path, sf_strerror(nullptr));
@@ -85,11 +95,13 @@ Sound readCodedSound(std::FILE* f, const std::string& path, const SoundPart& par
     const SampleWindow w = sampleWindow(part, info.samplerate, info.frames, maxSamples);
     sound.first = w.first;
     sound.available = w.available;
-    if (w.first > 0 && sf_seek(s.get(), w.first, SEEK_SET) < 0) cannotReadSound(path, sf_strerror(s.get()));
+    if (w.first > 0 && sf_seek(s.get(), w.first, SEEK_SET) < 0)
+        cannotReadSound(path, sf_strerror(s.get()));
     readFrames(s.get(), info.channels, w, sound);
     if (static_cast<int64_t>(sound.samples.size()) < w.used) {
         if (sf_error(s.get()) != SF_ERR_NO_ERROR) cannotReadSound(path, sf_strerror(s.get()));
-        sound.available = static_cast<int64_t>(sound.samples.size());  // the sound ended sooner than its header said
+        sound.available = static_cast<int64_t>(
+            sound.samples.size());  // the sound ended sooner than its header said
     }
     return sound;
 }

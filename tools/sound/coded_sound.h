@@ -8,7 +8,8 @@ namespace gen {
 
 // Name endings of sound files with a header, lower case.
 inline constexpr std::array<const char*, 14> kCodedSoundEndings = {
-    ".wav", ".wave", ".flac", ".ogg", ".oga", ".opus", ".aif", ".aiff", ".aifc", ".au", ".snd", ".caf", ".mp3", ".w64"};
+    ".wav",  ".wave", ".flac", ".ogg", ".oga", ".opus", ".aif",
+    ".aiff", ".aifc", ".au",   ".snd", ".caf", ".mp3",  ".w64"};
 
 // True when f (named path) is a sound file with a header, to be read by
 // libsndfile: never for a name ending in ".raw"; otherwise when its first
@@ -21,6 +22,7 @@ bool isCodedSound(std::FILE* f, const std::string& path);
 // channels mixed down to one 16-bit sample per frame (mixToSample), counted
 // at the file's own rate for part. Throws ToolError with libsndfile's
 // reason when the file cannot be decoded.
-Sound readCodedSound(std::FILE* f, const std::string& path, const SoundPart& part, int64_t maxSamples);
+Sound readCodedSound(std::FILE* f, const std::string& path, const SoundPart& part,
+                     int64_t maxSamples);
 
 }  // namespace gen

@@ -16,7 +16,8 @@ int64_t sizeOf(std::FILE* f, const std::string& path) {
 
 }  // namespace
 
-Sound readRawSound(std::FILE* f, const std::string& path, const SoundPart& part, int64_t maxSamples) {
+Sound readRawSound(std::FILE* f, const std::string& path, const SoundPart& part,
+                   int64_t maxSamples) {
     Sound sound;
     sound.inFile = sizeOf(f, path) / 2;
     const SampleWindow window = sampleWindow(part, kRawRate, sound.inFile, maxSamples);

@@ -64,7 +64,8 @@ std::string ribbonSceneText(const std::vector<int16_t>& samples, int32_t thickne
     std::string out = "0 0 " + std::to_string(zc) + "\r\nbluer.bmp (" + std::to_string(n) + ")\r\n";
     // Each line: four x of at most 7 characters, four heights of at most 14,
     // the depths, eleven blanks and the line end.
-    out.reserve(out.size() + static_cast<size_t>(n) * (4 * 7 + 4 * 14 + 2 * (zNear.size() + zFar.size()) + 13));
+    out.reserve(out.size() +
+                static_cast<size_t>(n) * (4 * 7 + 4 * 14 + 2 * (zNear.size() + zFar.size()) + 13));
     std::string yp, yc;
     appendSampleHeight(yp, 0, scale);
     for (int64_t i = 0; i < n; ++i) {

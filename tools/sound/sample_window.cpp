@@ -22,7 +22,8 @@ std::string seconds(double v) {
 SampleWindow sampleWindow(const SoundPart& part, int rate, int64_t total, int64_t maxSamples) {
     const double first = std::nearbyint(part.start * rate);
     if (part.start > 0 && !(first < static_cast<double>(total)))
-        throw ToolError("The Start of " + seconds(part.start) + " seconds lies beyond the end of the sound, which lasts " +
+        throw ToolError("The Start of " + seconds(part.start) +
+                        " seconds lies beyond the end of the sound, which lasts " +
                         seconds(static_cast<double>(total) / rate) + " seconds.");
     SampleWindow w;
     w.first = static_cast<int64_t>(first);
@@ -51,12 +52,16 @@ SoundPart soundPartOf(const std::string& start, const std::string& length) {
     SoundPart part;
     if (!start.empty()) {
         const auto v = parseStart(start);
-        if (!v) throw ToolError("The Start must be a number of seconds, 0 or more, not '" + start + "'.");
+        if (!v)
+            throw ToolError("The Start must be a number of seconds, 0 or more, not '" + start +
+                            "'.");
         part.start = *v;
     }
     if (!length.empty()) {
         part.length = parseLength(length);
-        if (!part.length) throw ToolError("The Length must be a number of seconds above 0, not '" + length + "'.");
+        if (!part.length)
+            throw ToolError("The Length must be a number of seconds above 0, not '" + length +
+                            "'.");
     }
     return part;
 }

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "tools/common/cli_args.h"
 #include "files/scene_numbers.h"
+#include "tools/common/cli_args.h"
 #include "tools/common/tool_error.h"
 #include "tools/sound/sample_window.h"
 #include "tools/sound/sound_generate.h"
@@ -38,11 +38,12 @@ std::string integerOption(const CliArgs& a, const std::string& name, const char*
 }
 
 // The text of a seconds option when it is given, empty when not.
-std::string secondsOption(const CliArgs& a, const std::string& name, std::optional<double> (*parse)(const std::string&),
-                          const char* wanted) {
+std::string secondsOption(const CliArgs& a, const std::string& name,
+                          std::optional<double> (*parse)(const std::string&), const char* wanted) {
     if (!a.has(name)) return {};
     const std::string& text = a.values.at(name);
-    if (!parse(text)) throw UsageError(name + " wants a number of seconds " + wanted + ", not '" + text + "'");
+    if (!parse(text))
+        throw UsageError(name + " wants a number of seconds " + wanted + ", not '" + text + "'");
     return text;
 }
 
@@ -64,7 +65,8 @@ int run(const CliArgs& a) {
 }  // namespace
 
 int runSoundCli(const std::vector<std::string>& args) {
-    return runCli("sonfell", args, {{"--input", "--output", "--thickness", "--scale", "--start", "--length"}, {}},
+    return runCli("sonfell", args,
+                  {{"--input", "--output", "--thickness", "--scale", "--start", "--length"}, {}},
                   kUsage, run);
 }
 

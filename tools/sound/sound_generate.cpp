@@ -1,7 +1,7 @@
 #include "tools/sound/sound_generate.h"
 
-#include "tools/common/atomic_write.h"
 #include "files/scene_numbers.h"
+#include "tools/common/atomic_write.h"
 #include "tools/common/tool_error.h"
 #include "tools/sound/ribbon.h"
 #include "tools/sound/sound_file.h"
@@ -18,7 +18,8 @@ int32_t integerField(const std::string& text) {
 
 }  // namespace
 
-RibbonOutcome generateRibbonScene(const RibbonRequest& r, const std::function<void(int)>& progress) {
+RibbonOutcome generateRibbonScene(const RibbonRequest& r,
+                                  const std::function<void(int)>& progress) {
     if (r.output.empty()) throw ToolError(kNoOutputFile);
     const SoundPart part = soundPartOf(r.start, r.length);
     const Sound sound = readSound(r.sound, part, kMaxSamples);
@@ -32,10 +33,11 @@ std::string cutNote(const RibbonOutcome& o) {
     if (o.used == o.available) return {};
     const std::string tail = ", as the viewer shows at most 10000 polygons.";
     if (o.first == 0 && o.available == o.inFile)
-        return "The sound holds " + std::to_string(o.inFile) + " samples; the scene was made from the first " +
-               std::to_string(o.used) + tail;
+        return "The sound holds " + std::to_string(o.inFile) +
+               " samples; the scene was made from the first " + std::to_string(o.used) + tail;
     return "The part chosen holds " + std::to_string(o.available) + " samples from sample " +
-           std::to_string(o.first) + " on; the scene was made from its first " + std::to_string(o.used) + tail;
+           std::to_string(o.first) + " on; the scene was made from its first " +
+           std::to_string(o.used) + tail;
 }
 
 }  // namespace gen

@@ -25,7 +25,9 @@ protected:
     void check(const char* program, const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             std::string out;
-            EXPECT_EQ(runCommand(std::string(program) + " " + c.args, &out), c.exitCode) << c.args << "\n" << out;
+            EXPECT_EQ(runCommand(std::string(program) + " " + c.args, &out), c.exitCode)
+                << c.args << "\n"
+                << out;
             EXPECT_NE(out.find(c.says), std::string::npos) << c.args << "\n" << out;
             if (c.exitCode == 2) {
                 EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
@@ -35,8 +37,10 @@ protected:
 };
 
 TEST_F(Cli, BlokkarArgumentsRefusalsAndSuccess) {
-    const std::string pic = test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int x, int y) { return 20 * x + y; });
-    const std::string big = test::writeGreyBitmap(path("big.bmp"), 101, 100, [](int, int) { return 0; });
+    const std::string pic =
+        test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int x, int y) { return 20 * x + y; });
+    const std::string big =
+        test::writeGreyBitmap(path("big.bmp"), 101, 100, [](int, int) { return 0; });
     const std::string out = path("o.3ds");
     check(KV_BLOKKAR_BIN,
           {
@@ -44,22 +48,30 @@ TEST_F(Cli, BlokkarArgumentsRefusalsAndSuccess) {
               {"--input " + pic + " --output " + out + " --fit --fit", 2, "--fit is given twice"},
               {"--version", 0, std::string("blokkar ") + kv::kVersion + "\n"},
               {"--input " + pic, 2, "blokkar: --output is required"},
-              {"--input " + pic + " --output " + out + " --colour red", 2, "unknown argument '--colour'"},
+              {"--input " + pic + " --output " + out + " --colour red", 2,
+               "unknown argument '--colour'"},
               {"--input " + pic + " --output ''", 2, "--output wants a file name"},
-              {"--input " + pic + " --output " + out + " --magnitude 0,4", 2, "--magnitude wants a number"},
-              {"--input " + pic + " --output " + out + " --levels four", 2, "--levels wants a whole number"},
-              {"--input " + pic + " --output " + out + " --seed -1", 2, "--seed wants a whole number"},
-              {"--input " + pic + " --output " + out + " --levels 11", 1, "Levels must be a whole number from 1 to 10"},
+              {"--input " + pic + " --output " + out + " --magnitude 0,4", 2,
+               "--magnitude wants a number"},
+              {"--input " + pic + " --output " + out + " --levels four", 2,
+               "--levels wants a whole number"},
+              {"--input " + pic + " --output " + out + " --seed -1", 2,
+               "--seed wants a whole number"},
+              {"--input " + pic + " --output " + out + " --levels 11", 1,
+               "Levels must be a whole number from 1 to 10"},
               {"--input " + big + " --output " + out, 1,
                "blokkar: The input bitmap is too large! (try 64x64 bitmap for example)"},
-              {"--input " + pic + " --output " + out + " --magnitude 1e4", 1, "is too large for this bitmap"},
+              {"--input " + pic + " --output " + out + " --magnitude 1e4", 1,
+               "is too large for this bitmap"},
               {"--input " + pic + " --output " + out + " --magnitude 1e308", 1, "would reach inf"},
-              {"--input " + pic + " --output " + out + " --magnitude -1e300", 1, "would reach -4.2e+301"},
+              {"--input " + pic + " --output " + out + " --magnitude -1e300", 1,
+               "would reach -4.2e+301"},
               {"--input " + path("none.bmp") + " --output " + out, 1, "Cannot read the bitmap"},
           });
     EXPECT_FALSE(std::filesystem::exists(out));
-    check(KV_BLOKKAR_BIN, {{"--input " + pic + " --output " + out + " --levels 2 --seed 9 --magnitude ' 2'", 0,
-                            "blokkar: wrote " + out + " (9 polygons)"}});
+    check(KV_BLOKKAR_BIN,
+          {{"--input " + pic + " --output " + out + " --levels 2 --seed 9 --magnitude ' 2'", 0,
+            "blokkar: wrote " + out + " (9 polygons)"}});
     const std::string first = readFile(out);
     EXPECT_EQ(runCommand(std::string(KV_BLOKKAR_BIN) + " --input " + pic + " --output " + out +
                          " --levels 2 --seed 9 --magnitude ' 2'"),
@@ -110,18 +122,25 @@ TEST_F(Cli, OutputsThatAreNotRegularFilesAreRefused) {
     fs::create_directory(path("folder"));
     fs::create_symlink("folder", path("to_folder"));
     std::vector<std::pair<std::string, fs::file_type>> refused = {
-        {"pipe", fs::file_type::fifo}, {"stdout", fs::file_type::symlink}, {"null", fs::file_type::symlink}};
+        {"pipe", fs::file_type::fifo},
+        {"stdout", fs::file_type::symlink},
+        {"null", fs::file_type::symlink}};
     // A null device of its own, where the superuser may make one.
     if (::mknod(path("device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
         refused.emplace_back("device", fs::file_type::character);
-    const std::string blokkar = "timeout 20 " + std::string(KV_BLOKKAR_BIN) + " --input " + pic + " --output ";
-    const std::string sonfell = "timeout 20 " + std::string(KV_SONFELL_BIN) + " --input " + path("s.raw") + " --output ";
+    const std::string blokkar =
+        "timeout 20 " + std::string(KV_BLOKKAR_BIN) + " --input " + pic + " --output ";
+    const std::string sonfell =
+        "timeout 20 " + std::string(KV_SONFELL_BIN) + " --input " + path("s.raw") + " --output ";
     for (const auto& [name, type] : refused) {
-        check(blokkar.c_str(), {{path(name), 1, "blokkar: Cannot write '" + path(name) + "': Not a regular file"}});
-        check(sonfell.c_str(), {{path(name), 1, "sonfell: Cannot write '" + path(name) + "': Not a regular file"}});
+        check(blokkar.c_str(),
+              {{path(name), 1, "blokkar: Cannot write '" + path(name) + "': Not a regular file"}});
+        check(sonfell.c_str(),
+              {{path(name), 1, "sonfell: Cannot write '" + path(name) + "': Not a regular file"}});
         EXPECT_EQ(fs::symlink_status(path(name)).type(), type) << name;
     }
-    check(blokkar.c_str(), {{path("to_folder"), 1, "Cannot write '" + path("to_folder") + "': Is a directory"}});
+    check(blokkar.c_str(),
+          {{path("to_folder"), 1, "Cannot write '" + path("to_folder") + "': Is a directory"}});
     EXPECT_EQ(fs::read_symlink(path("stdout")), "/proc/self/fd/1");
     EXPECT_TRUE(fs::is_empty(path("folder")));
 
@@ -131,9 +150,12 @@ TEST_F(Cli, OutputsThatAreNotRegularFilesAreRefused) {
     fs::create_symlink("real/s.3ds", path("ribbon.3ds"));
     check(blokkar.c_str(), {{path("relief.3ds"), 0, "blokkar: wrote " + path("relief.3ds")}});
     check(sonfell.c_str(), {{path("ribbon.3ds"), 0, "sonfell: wrote " + path("ribbon.3ds")}});
-    for (const char* link : {"relief.3ds", "ribbon.3ds"}) EXPECT_TRUE(fs::is_symlink(path(link))) << link;
-    EXPECT_EQ(test::crlfLines(readFile(path("real/r.3ds"))).size(), 11u);  // pivot, header, 9 polygons
-    EXPECT_EQ(test::crlfLines(readFile(path("real/s.3ds"))).size(), 5u);   // pivot, header, 3 polygons
+    for (const char* link : {"relief.3ds", "ribbon.3ds"})
+        EXPECT_TRUE(fs::is_symlink(path(link))) << link;
+    EXPECT_EQ(test::crlfLines(readFile(path("real/r.3ds"))).size(),
+              11u);  // pivot, header, 9 polygons
+    EXPECT_EQ(test::crlfLines(readFile(path("real/s.3ds"))).size(),
+              5u);  // pivot, header, 3 polygons
     EXPECT_EQ(std::distance(fs::directory_iterator(path("real")), fs::directory_iterator()), 2);
 }
 
@@ -156,8 +178,9 @@ TEST_F(Cli, SpecialInputsAreRefusedWithoutWaiting) {
     for (const auto& in : inputs) {
         check(blokkar.c_str(), {{"--input " + in.name + " --output " + path("o.3ds"), 1,
                                  "blokkar: Cannot read the bitmap '" + in.name + "': " + in.says}});
-        check(sonfell.c_str(), {{"--input " + in.name + " --output " + path("o.3ds"), 1,
-                                 "sonfell: Cannot read the sound file '" + in.name + "': " + in.says}});
+        check(sonfell.c_str(),
+              {{"--input " + in.name + " --output " + path("o.3ds"), 1,
+                "sonfell: Cannot read the sound file '" + in.name + "': " + in.says}});
     }
     EXPECT_FALSE(std::filesystem::exists(path("o.3ds")));
 }
@@ -168,7 +191,8 @@ TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
     check(KV_SONFELL_BIN,
           {
               {"--help", 0, "Usage: sonfell --input SOUND --output SCENE.3ds"},
-              {"--help", 0, "most 10000 are used: a longer part is cut after its first 10000 samples"},
+              {"--help", 0,
+               "most 10000 are used: a longer part is cut after its first 10000 samples"},
               {"--input " + in + " --output " + out + " --start -1", 2,
                "sonfell: --start wants a number of seconds from 0 on, not '-1'"},
               {"--input " + in + " --output " + out + " --length 0", 2,
@@ -179,13 +203,14 @@ TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
               {"--output " + out, 2, "sonfell: --input is required"},
               {"--input " + in + " --output " + out + " --thickness 1.5", 2,
                "sonfell: '1.5' is not a valid integer value"},
-              {"--input " + in + " --output " + out + " --scale x", 2, "'x' is not a valid integer value"},
+              {"--input " + in + " --output " + out + " --scale x", 2,
+               "'x' is not a valid integer value"},
               {"--input " + in + " --output ''", 2, "--output wants a file name"},
               {"--input " + path("none.raw") + " --output " + out, 1, "Cannot read the sound file"},
           });
     EXPECT_FALSE(std::filesystem::exists(out));
-    check(KV_SONFELL_BIN, {{"--input " + in + " --output " + out + " --thickness '$A' --scale 200", 0,
-                            "sonfell: wrote " + out + " (3 polygons)"}});
+    check(KV_SONFELL_BIN, {{"--input " + in + " --output " + out + " --thickness '$A' --scale 200",
+                            0, "sonfell: wrote " + out + " (3 polygons)"}});
     EXPECT_EQ(test::crlfLines(readFile(out))[2], "-1 0.00 23 -1 0.00 43 0 2.00 23 0 2.00 43");
 }
 
@@ -194,12 +219,16 @@ TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
 // image format plugin either; a JPEG needs one and gets it. The dynamic
 // loader's own account of the files it opens is the evidence.
 TEST_F(Cli, CommandLinesLoadNoWidgetLibrary) {
-    const std::string pic = test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int x, int) { return 40 * x; });
-    ASSERT_TRUE(QImage(QString::fromStdString(pic)).save(QString::fromStdString(path("p.jpg")), "JPEG"));
+    const std::string pic =
+        test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int x, int) { return 40 * x; });
+    ASSERT_TRUE(
+        QImage(QString::fromStdString(pic)).save(QString::fromStdString(path("p.jpg")), "JPEG"));
     test::writeBytes(path("s.raw"), test::rawSamples({1, 2, 3}));
     test::writeSoundFile16(path("s.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 8000, {1, 2, 3, 4});
-    const std::string blokkar = std::string(KV_BLOKKAR_BIN) + " --output " + path("r.3ds") + " --input ";
-    const std::string sonfell = std::string(KV_SONFELL_BIN) + " --output " + path("s.3ds") + " --input ";
+    const std::string blokkar =
+        std::string(KV_BLOKKAR_BIN) + " --output " + path("r.3ds") + " --input ";
+    const std::string sonfell =
+        std::string(KV_SONFELL_BIN) + " --output " + path("s.3ds") + " --input ";
     const struct {
         std::string command, notLoaded, loaded;
     } runs[] = {
@@ -212,7 +241,8 @@ TEST_F(Cli, CommandLinesLoadNoWidgetLibrary) {
     for (const auto& run : runs) {
         std::string out;
         EXPECT_EQ(runCommand("LD_DEBUG=files " + run.command, &out), 0) << out;
-        EXPECT_NE(out.find("libstdc++"), std::string::npos) << "no account of the files loaded:\n" << out;
+        EXPECT_NE(out.find("libstdc++"), std::string::npos) << "no account of the files loaded:\n"
+                                                            << out;
         EXPECT_NE(out.find(run.loaded), std::string::npos) << run.command;
         EXPECT_EQ(out.find(run.notLoaded), std::string::npos) << run.command;
     }
@@ -228,7 +258,8 @@ TEST_F(Cli, MissingWindowModuleIsReportedWithStatusOne) {
         std::string out;
         EXPECT_EQ(runCommand(copy + " --help", &out), 0) << out;
         EXPECT_EQ(runCommand(copy, &out), 1) << out;
-        EXPECT_EQ(out.rfind(name + ": cannot open the window: " + path(name + "_window.so"), 0), 0u) << out;
+        EXPECT_EQ(out.rfind(name + ": cannot open the window: " + path(name + "_window.so"), 0), 0u)
+            << out;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     }
 }
@@ -240,7 +271,8 @@ TEST_F(Cli, InstalledProgramLooksInThePrivateLibraryFolder) {
     for (const char* bin : {KV_BLOKKAR_BIN, KV_SONFELL_BIN}) {
         const std::string name = std::filesystem::path(bin).filename().string();
         const std::string programs = path("prefix/bin/");
-        const std::string module = programs + kv::kModuleFolderFromPrograms + "/" + name + "_window.so";
+        const std::string module =
+            programs + kv::kModuleFolderFromPrograms + "/" + name + "_window.so";
         std::filesystem::create_directories(std::filesystem::path(module).parent_path());
         std::filesystem::copy_file(bin, programs + name);
         test::writeBytes(module, "not a module");
@@ -255,8 +287,8 @@ class EndToEnd : public test::ScratchDir {
 protected:
     QImage render(const std::string& scene, const std::string& options = "") {
         std::string out;
-        const int rc = runCommand("cd " + dir_.string() + " && " + KV_KORVANE_BIN + " --render " + scene +
-                                      " --out frame.bmp --frames 10 --dt 40 " + options,
+        const int rc = runCommand("cd " + dir_.string() + " && " + KV_KORVANE_BIN + " --render " +
+                                      scene + " --out frame.bmp --frames 10 --dt 40 " + options,
                                   &out);
         EXPECT_EQ(rc, 0) << out;
         QImage frame(QString::fromStdString(path("frame.bmp")));
@@ -276,8 +308,8 @@ TEST_F(EndToEnd, BlokkarReliefRendersInTheViewer) {
     test::writeGreyBitmap(path("hills.bmp"), 32, 32, [](int x, int y) {
         return static_cast<int>(127.5 + 127.5 * std::sin(x / 5.0) * std::cos(y / 5.0));
     });
-    ASSERT_EQ(runCommand(std::string(KV_BLOKKAR_BIN) + " --input " + path("hills.bmp") + " --output " +
-                         path("hills.3ds") + " --magnitude -0.4 --seed 3"),
+    ASSERT_EQ(runCommand(std::string(KV_BLOKKAR_BIN) + " --input " + path("hills.bmp") +
+                         " --output " + path("hills.3ds") + " --magnitude -0.4 --seed 3"),
               0);
     const QImage frame = render("hills.3ds");
     const int lit = count(frame, [](QRgb p) { return (p & 0xFFFFFF) != 0; });
@@ -286,13 +318,14 @@ TEST_F(EndToEnd, BlokkarReliefRendersInTheViewer) {
 
 TEST_F(EndToEnd, SonfellRibbonRendersWithTheBluerTextureBesideIt) {
     std::vector<int16_t> samples;
-    for (int i = 0; i < 400; ++i) samples.push_back(static_cast<int16_t>(20000 * std::sin(i / 8.0)));
+    for (int i = 0; i < 400; ++i)
+        samples.push_back(static_cast<int16_t>(20000 * std::sin(i / 8.0)));
     test::writeBytes(path("wave.raw"), test::rawSamples(samples));
     QImage blue(8, 8, QImage::Format_RGB32);
     blue.fill(qRgb(20, 40, 230));
     ASSERT_TRUE(blue.save(QString::fromStdString(path("bluer.bmp")), "BMP"));
-    ASSERT_EQ(runCommand(std::string(KV_SONFELL_BIN) + " --input " + path("wave.raw") + " --output " +
-                         path("ribbon.3ds") + " --scale 300 --thickness 20"),
+    ASSERT_EQ(runCommand(std::string(KV_SONFELL_BIN) + " --input " + path("wave.raw") +
+                         " --output " + path("ribbon.3ds") + " --scale 300 --thickness 20"),
               0);
     const QImage frame = render("ribbon.3ds", "--background solid:404040");
     const int blueish = count(frame, [](QRgb p) { return qBlue(p) > qRed(p) + 60; });

@@ -44,7 +44,8 @@ TEST_F(AtomicWrite, FailureKeepsTheOldFileAndNamesTheTarget) {
         writeFileAtomically(target, "x");
         FAIL() << "writing into a missing folder succeeded";
     } catch (const ToolError& e) {
-        EXPECT_NE(std::string(e.what()).find("Cannot write '" + target + "'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Cannot write '" + target + "'"), std::string::npos)
+            << e.what();
     }
     std::filesystem::create_directory(path("dir"));
     EXPECT_THROW(writeFileAtomically(path("dir"), "x"), ToolError);
@@ -127,10 +128,10 @@ TEST(TextBlocks, HandsOnFullBlocksThenTheRest) {
 
 TEST(FixedField, ThreeDecimalsInTenCharacters) {
     const std::pair<double, const char*> cases[] = {
-        {102.0, "   102.000"},    {-4.0, "    -4.000"},     {0.4 * 255, "   102.000"},
-        {-0.0, "    -0.000"},     {0.0, "     0.000"},       {-0.0004, "    -0.000"},
-        {99999.999, " 99999.999"}, {99999.9996, "100000.000"},
-        {-9999.999, " -9999.999"}, {0.0005, "     0.001"},  {1.0005, "     1.000"},
+        {102.0, "   102.000"},     {-4.0, "    -4.000"},       {0.4 * 255, "   102.000"},
+        {-0.0, "    -0.000"},      {0.0, "     0.000"},        {-0.0004, "    -0.000"},
+        {99999.999, " 99999.999"}, {99999.9996, "100000.000"}, {-9999.999, " -9999.999"},
+        {0.0005, "     0.001"},    {1.0005, "     1.000"},
     };
     for (const auto& [v, text] : cases) EXPECT_EQ(fixedField(v, 3, 10), text) << v;
 }

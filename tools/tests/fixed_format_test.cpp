@@ -3,6 +3,8 @@
 // neighbour) as printf does. The scene files were written with the
 // library's text before, so every value must come out byte for byte the
 // same.
+#include "tools/common/fixed_format.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -14,7 +16,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tools/common/fixed_format.h"
 #include "tools/sound/ribbon.h"
 
 namespace gen {
@@ -25,10 +26,12 @@ constexpr int kMaxDecimals = 9;
 template <class T>
 std::string libraryText(T v, int decimals, int width) {
     std::vector<char> buf(6000);
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, decimals);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, decimals);
     EXPECT_EQ(res.ec, std::errc()) << v;
     std::string text(buf.data(), res.ptr);
-    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
     return text;
 }
 
@@ -48,10 +51,11 @@ int mismatches(const std::vector<T>& values) {
     for (T v : values)
         for (int decimals = 0; decimals <= kMaxDecimals; ++decimals)
             for (int width : {0, 10}) {
-                const std::string ours = ourText(v, decimals, width), theirs = libraryText(v, decimals, width);
+                const std::string ours = ourText(v, decimals, width),
+                                  theirs = libraryText(v, decimals, width);
                 if (ours != theirs && ++bad <= 10)
-                    ADD_FAILURE() << "decimals " << decimals << " width " << width << ": '" << ours << "' not '"
-                                  << theirs << "'";
+                    ADD_FAILURE() << "decimals " << decimals << " width " << width << ": '" << ours
+                                  << "' not '" << theirs << "'";
             }
     return bad;
 }
@@ -72,10 +76,11 @@ std::vector<T> exactHalves() {
 template <class T>
 std::vector<T> edgeValues() {
     using L = std::numeric_limits<T>;
-    std::vector<T> values = {T(0),          -T(0),           T(0.0004),     T(-0.0004),   T(0.0005),
-                             T(-0.0005),    T(1.0005),       T(-1.0005),    L::denorm_min(), -L::denorm_min(),
-                             L::min(),      -L::min(),       L::max(),      -L::max(),    L::infinity(),
-                             -L::infinity(), L::quiet_NaN(), T(99999.9995), T(-9999.9995)};
+    std::vector<T> values = {
+        T(0),           -T(0),          T(0.0004),     T(-0.0004),      T(0.0005),
+        T(-0.0005),     T(1.0005),      T(-1.0005),    L::denorm_min(), -L::denorm_min(),
+        L::min(),       -L::min(),      L::max(),      -L::max(),       L::infinity(),
+        -L::infinity(), L::quiet_NaN(), T(99999.9995), T(-9999.9995)};
     for (int decimals = 0; decimals <= kMaxDecimals; ++decimals) {
         const T limit = std::ldexp(T(1), 64) / std::pow(T(10), T(decimals));
         T below = limit;
@@ -108,7 +113,8 @@ TEST(FixedNotation, RandomDoublesAsTheLibraryWritesThem) {
     std::vector<double> values;
     for (int i = 0; i < 3000; ++i) values.push_back(std::bit_cast<double>(bits()));
     std::uniform_real_distribution<double> magnitude(-40.0, 40.0);
-    for (int i = 0; i < 3000; ++i) values.push_back(magnitude(bits) * static_cast<int>(bits() % 256));
+    for (int i = 0; i < 3000; ++i)
+        values.push_back(magnitude(bits) * static_cast<int>(bits() % 256));
     EXPECT_EQ(mismatches(values), 0);
 }
 
@@ -127,9 +133,11 @@ TEST(FixedNotation, RandomLongDoublesAndSampleHeightsAsTheLibraryWritesThem) {
     int bad = 0;
     for (int32_t scale : {1, -1, 3, 100, -100, 1000, 32000, INT32_MAX, INT32_MIN})
         for (int sample = INT16_MIN; sample <= INT16_MAX; ++sample) {
-            const long double y = static_cast<long double>(sample) * 3.125e-5L * static_cast<long double>(scale);
+            const long double y =
+                static_cast<long double>(sample) * 3.125e-5L * static_cast<long double>(scale);
             const std::string ours = sampleHeight(sample, scale);
-            if (ours != libraryText(y, 2, 0) && ++bad <= 10) ADD_FAILURE() << sample << " x " << scale << ": " << ours;
+            if (ours != libraryText(y, 2, 0) && ++bad <= 10)
+                ADD_FAILURE() << sample << " x " << scale << ": " << ours;
         }
     EXPECT_EQ(bad, 0);
 }

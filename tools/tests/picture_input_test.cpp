@@ -19,7 +19,9 @@ QImage colourPicture(int W, int H) {
     QImage img(W, H, QImage::Format_ARGB32);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            img.setPixel(x, y, qRgba((x * 37 + y * 11) % 256, (x * 5 + y * 29) % 256, (x * y) % 256, (x * 7) % 256));
+            img.setPixel(x, y,
+                         qRgba((x * 37 + y * 11) % 256, (x * 5 + y * 29) % 256, (x * y) % 256,
+                               (x * 7) % 256));
     return img;
 }
 
@@ -55,9 +57,11 @@ protected:
 TEST_F(PictureInput, PngAndItsBitmapCopyGiveTheSameSceneWhateverTheirNames) {
     const QImage img = colourPicture(40, 30);
     ASSERT_TRUE(img.save(QString::fromStdString(path("pic.png")), "PNG"));
-    ASSERT_TRUE(img.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path("pic.bmp")), "BMP"));
+    ASSERT_TRUE(img.convertToFormat(QImage::Format_RGB888)
+                    .save(QString::fromStdString(path("pic.bmp")), "BMP"));
     ASSERT_TRUE(img.save(QString::fromStdString(path("png-named.bmp")), "PNG"));
-    ASSERT_TRUE(img.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path("bmp-named.png")), "BMP"));
+    ASSERT_TRUE(img.convertToFormat(QImage::Format_RGB888)
+                    .save(QString::fromStdString(path("bmp-named.png")), "BMP"));
     const std::string fromBitmap = sceneOf(path("pic.bmp"));
     EXPECT_GT(test::crlfLines(fromBitmap).size(), 1 + 1200u);
     for (const char* name : {"pic.png", "png-named.bmp", "bmp-named.png"})
@@ -70,7 +74,7 @@ TEST(PictureFit, LargestGridWithinTheLimitKeepingTheAspect) {
     const struct {
         int W, H, w, h;
     } cases[] = {
-        {640, 480, 115, 86}, {480, 640, 86, 115}, {100, 100, 100, 100}, {101, 100, 100, 99},
+        {640, 480, 115, 86},  {480, 640, 86, 115},  {100, 100, 100, 100},   {101, 100, 100, 99},
         {200, 100, 140, 70},  // 141 x round(70.5) would be 10011
         {20000, 1, 10000, 1}, {1, 20000, 1, 10000}, {8000, 8000, 100, 100}, {30000, 3, 10000, 1},
     };
@@ -118,24 +122,28 @@ TEST_F(PictureInput, FitShrinksAPhotoTo115By86CellsWithoutFitItIsRefused) {
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) photo.setPixel(x, y, qRgb(x * 255 / 639, y * 255 / 479, 128));
     ASSERT_TRUE(photo.save(QString::fromStdString(path("photo.jpg")), "JPEG"));
-    const std::string command =
-        std::string(KV_BLOKKAR_BIN) + " --input " + path("photo.jpg") + " --output " + path("out.3ds");
+    const std::string command = std::string(KV_BLOKKAR_BIN) + " --input " + path("photo.jpg") +
+                                " --output " + path("out.3ds");
     std::string out;
     EXPECT_EQ(runCommand(command, &out), 1);
     EXPECT_EQ(out, std::string("blokkar: ") + kBitmapTooLarge + "\n");
     EXPECT_FALSE(std::filesystem::exists(path("out.3ds")));
 
     EXPECT_EQ(runCommand(command + " --fit --magnitude 0", &out), 0) << out;
-    EXPECT_EQ(out, "blokkar: fitted the picture of 640 x 480 pixels to 115 x 86 cells\n"
-                   "blokkar: wrote " + path("out.3ds") + " (9890 polygons)\n");
+    EXPECT_EQ(out,
+              "blokkar: fitted the picture of 640 x 480 pixels to 115 x 86 cells\n"
+              "blokkar: wrote " +
+                  path("out.3ds") + " (9890 polygons)\n");
     // The grid: 115 cells of 4 across from x = -232, 86 deep from z = 228.
     const auto lines = test::crlfLines(readFile(path("out.3ds")));
     double xMin = 1e9, xMax = -1e9, zMin = 1e9, zMax = -1e9;
     for (const std::string& line : lines) {
         if (line.size() != 120) continue;
         for (int corner = 0; corner < 4; ++corner) {
-            const double x = std::stod(line.substr(corner * 30, 10)), z = std::stod(line.substr(corner * 30 + 20, 10));
-            xMin = std::min(xMin, x), xMax = std::max(xMax, x), zMin = std::min(zMin, z), zMax = std::max(zMax, z);
+            const double x = std::stod(line.substr(corner * 30, 10)),
+                         z = std::stod(line.substr(corner * 30 + 20, 10));
+            xMin = std::min(xMin, x), xMax = std::max(xMax, x), zMin = std::min(zMin, z),
+            zMax = std::max(zMax, z);
         }
     }
     EXPECT_EQ(xMax - xMin, 4 * 115);
@@ -150,8 +158,12 @@ TEST_F(PictureInput, SizeIsCheckedBeforeDecoding) {
     test::writeBytes(path("huge.pgm"), "P5\n9000 9000\n255\n" + std::string(16, '\x40'));
     EXPECT_EQ(refusal(path("huge.pgm"), false), kBitmapTooLarge);
     const std::string beyond = refusal(path("huge.pgm"), true);
-    EXPECT_EQ(beyond, "The input picture is too large to read: pictures of more than 64 megapixels are not read, even to fit.");
-    test::writeBytes(path("huge.bmp"), kv::test::patch32(kv::test::patch32(kv::test::validBmp24(), 18, 9000), 22, 9000));
+    EXPECT_EQ(beyond,
+              "The input picture is too large to read: pictures of more than 64 megapixels are not "
+              "read, even to fit.");
+    test::writeBytes(
+        path("huge.bmp"),
+        kv::test::patch32(kv::test::patch32(kv::test::validBmp24(), 18, 9000), 22, 9000));
     EXPECT_EQ(refusal(path("huge.bmp"), true), beyond);
 }
 
@@ -170,7 +182,8 @@ TEST_F(PictureInput, UnreadablePicturesAreRefusedWithTheirReason) {
     };
     for (const auto& c : cases) {
         const std::string says = refusal(path(c.name), true);
-        EXPECT_EQ(says.rfind("Cannot read the bitmap '" + path(c.name) + "': " + c.says, 0), 0u) << says;
+        EXPECT_EQ(says.rfind("Cannot read the bitmap '" + path(c.name) + "': " + c.says, 0), 0u)
+            << says;
     }
 }
 

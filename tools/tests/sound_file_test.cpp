@@ -1,6 +1,8 @@
 // sonfell's sound files with a header (through libsndfile), the mix-down
 // to one 16-bit sample per frame, and the part of the sound chosen by
 // Start and Length.
+#include "tools/sound/sound_file.h"
+
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -11,7 +13,6 @@
 #include "tools/common/tool_error.h"
 #include "tools/sound/sample_mix.h"
 #include "tools/sound/sample_window.h"
-#include "tools/sound/sound_file.h"
 #include "tools/sound/sound_generate.h"
 
 namespace gen {
@@ -24,7 +25,8 @@ constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 class SoundFile : public test::ScratchDir {
 protected:
     // The scene made of a sound file with the given Start and Length.
-    std::string sceneOf(const std::string& sound, const std::string& start = "", const std::string& length = "") {
+    std::string sceneOf(const std::string& sound, const std::string& start = "",
+                        const std::string& length = "") {
         const RibbonRequest r{sound, path("out.3ds"), "5", "100", start, length};
         generateRibbonScene(r);
         return readFile(r.output);
@@ -33,7 +35,8 @@ protected:
         try {
             sceneOf(sound, start);
         } catch (const ToolError& e) {
-            EXPECT_FALSE(std::filesystem::exists(path("out.3ds"))) << "a refused sound wrote a scene";
+            EXPECT_FALSE(std::filesystem::exists(path("out.3ds")))
+                << "a refused sound wrote a scene";
             return e.what();
         }
         ADD_FAILURE() << sound << " was not refused";
@@ -67,32 +70,38 @@ TEST_F(SoundFile, SixteenBitMonoFilesGiveTheScenesOfTheirRawSamples) {
     // The same WAV named .raw is read as raw: its header becomes samples.
     std::filesystem::copy_file(path("s.wav"), path("wav.raw"));
     const std::string header = sceneOf(path("wav.raw"));
-    EXPECT_EQ(test::crlfLines(header)[1], "bluer.bmp (" + std::to_string(std::filesystem::file_size(path("s.wav")) / 2) + ")");
+    EXPECT_EQ(test::crlfLines(header)[1],
+              "bluer.bmp (" + std::to_string(std::filesystem::file_size(path("s.wav")) / 2) + ")");
 }
 
 TEST(SampleMix, MeanOfTheChannelsRoundedHalvesToEvenAndClipped) {
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
     const struct {
         std::vector<double> frame;  // in 16-bit steps
         int sample;
     } cases[] = {
-        {{-32768}, -32768}, {{32767}, 32767},  {{100, 201}, 150},   {{-3, 0}, -2},      {{1, 2}, 2},
-        {{2, 3}, 2},        {{-32768, 32767}, 0}, {{1, 2, 4}, 2},    {{2, 2, 2, 3, 3, 3}, 2},
-        {{1.5}, 2},         {{2.5}, 2},        {{-0.5}, 0},         {{32767.5}, 32767}, {{40000}, 32767},
-        {{-40000, -40000}, -32768},            {{nan}, 0},          {{inf, 0}, 32767},  {{inf, -inf}, 0},
+        {{-32768}, -32768},   {{32767}, 32767},  {{100, 201}, 150},
+        {{-3, 0}, -2},        {{1, 2}, 2},       {{2, 3}, 2},
+        {{-32768, 32767}, 0}, {{1, 2, 4}, 2},    {{2, 2, 2, 3, 3, 3}, 2},
+        {{1.5}, 2},           {{2.5}, 2},        {{-0.5}, 0},
+        {{32767.5}, 32767},   {{40000}, 32767},  {{-40000, -40000}, -32768},
+        {{nan}, 0},           {{inf, 0}, 32767}, {{inf, -inf}, 0},
     };
     for (const auto& c : cases) {
         std::vector<double> frame;
         for (double v : c.frame) frame.push_back(v / 32768);
-        EXPECT_EQ(mixToSample(frame.data(), static_cast<int>(frame.size())), c.sample) << ::testing::PrintToString(c.frame);
+        EXPECT_EQ(mixToSample(frame.data(), static_cast<int>(frame.size())), c.sample)
+            << ::testing::PrintToString(c.frame);
     }
 }
 
 // Stereo and float files are mixed down by the same rule as the table
 // above, through libsndfile's decoding.
 TEST_F(SoundFile, StereoAndFloatFilesAreMixedDownToOneSample) {
-    test::writeSoundFile16(path("stereo.wav"), kWav16, 2, 44100,
-                           {100, 201, -3, 0, 1, 2, 2, 3, -32768, 32767, 32767, 32767, -32768, -32768});
+    test::writeSoundFile16(
+        path("stereo.wav"), kWav16, 2, 44100,
+        {100, 201, -3, 0, 1, 2, 2, 3, -32768, 32767, 32767, 32767, -32768, -32768});
     EXPECT_EQ(readSound(path("stereo.wav"), {}, 10000).samples,
               (std::vector<int16_t>{150, -2, 2, 2, 0, 32767, -32768}));
     test::writeSoundFile(path("float.wav"), SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, 44100,
@@ -108,14 +117,14 @@ TEST(SampleWindow, StartAndLengthInSamplesRoundedHalvesToEven) {
         int rate;
         int64_t total, maxSamples, first, available, used;
     } cases[] = {
-        {0, {}, 8000, 3, 10000, 0, 3, 3},                  // the whole sound
-        {0, {}, 8000, 0, 10000, 0, 0, 0},                  // an empty one
-        {0, {}, 8000, 25000, 10000, 0, 25000, 10000},      // cut to 10000
+        {0, {}, 8000, 3, 10000, 0, 3, 3},              // the whole sound
+        {0, {}, 8000, 0, 10000, 0, 0, 0},              // an empty one
+        {0, {}, 8000, 25000, 10000, 0, 25000, 10000},  // cut to 10000
         {0.5, 0.25, 1000, 3000, 10000, 500, 250, 250},
-        {0.25, {}, 2, 3000, 10000, 0, 3000, 3000},         // 0.5 samples: to 0
-        {0.75, 1.25, 2, 3000, 10000, 2, 2, 2},             // 1.5 to 2, 2.5 to 2
-        {2.5, 10, 1000, 3000, 10000, 2500, 500, 500},      // ends with the sound
-        {1, 20, 1000, 30000, 10000, 1000, 20000, 10000},   // a long part is cut
+        {0.25, {}, 2, 3000, 10000, 0, 3000, 3000},        // 0.5 samples: to 0
+        {0.75, 1.25, 2, 3000, 10000, 2, 2, 2},            // 1.5 to 2, 2.5 to 2
+        {2.5, 10, 1000, 3000, 10000, 2500, 500, 500},     // ends with the sound
+        {1, 20, 1000, 30000, 10000, 1000, 20000, 10000},  // a long part is cut
         {3 / 44100.0, {}, kRawRate, 10, 10000, 3, 7, 7},
     };
     for (const auto& c : cases) {
@@ -129,7 +138,8 @@ TEST(SampleWindow, StartAndLengthInSamplesRoundedHalvesToEven) {
             sampleWindow({start, {}}, 1000, 3000, 10000);
             ADD_FAILURE() << start << " was accepted";
         } catch (const ToolError& e) {
-            EXPECT_NE(std::string(e.what()).find("lies beyond the end of the sound, which lasts 3 seconds"),
+            EXPECT_NE(std::string(e.what()).find(
+                          "lies beyond the end of the sound, which lasts 3 seconds"),
                       std::string::npos)
                 << e.what();
         }
@@ -159,27 +169,33 @@ TEST_F(SoundFile, StartAndLengthPickTheSamplesOfWavAndRawFiles) {
     EXPECT_EQ(done.available, 22000);
     EXPECT_EQ(done.used, 10000);
     EXPECT_EQ(cutNote(done),
-              "The part chosen holds 22000 samples from sample 8000 on; the scene was made from its first "
+              "The part chosen holds 22000 samples from sample 8000 on; the scene was made from "
+              "its first "
               "10000, as the viewer shows at most 10000 polygons.");
-    EXPECT_EQ(test::crlfLines(readFile(path("out.3ds")))[3].substr(0, 28), "-4999 25.00 10025 -4999 25.0");
+    EXPECT_EQ(test::crlfLines(readFile(path("out.3ds")))[3].substr(0, 28),
+              "-4999 25.00 10025 -4999 25.0");
 }
 
 TEST_F(SoundFile, BadSoundFilesAndPartsAreRefusedWithTheirReason) {
     test::writeSoundFile16(path("ok.wav"), kWav16, 1, 8000, {1, 2, 3, 4});
     const std::string whole = readFile(path("ok.wav"));
-    test::writeBytes(path("cut.wav"), whole.substr(0, 20));          // cut in its header
-    test::writeBytes(path("cut-no-ending"), whole.substr(0, 20));    // the same, told by its content
-    test::writeBytes(path("text.wav"), "no sound in here at all");   // a .wav that is none
+    test::writeBytes(path("cut.wav"), whole.substr(0, 20));         // cut in its header
+    test::writeBytes(path("cut-no-ending"), whole.substr(0, 20));   // the same, told by its content
+    test::writeBytes(path("text.wav"), "no sound in here at all");  // a .wav that is none
     test::writeBytes(path("empty.flac"), "");
     for (const char* name : {"cut.wav", "cut-no-ending", "text.wav", "empty.flac"}) {
         const std::string says = refusal(path(name));
         EXPECT_EQ(says.rfind("Cannot read the sound file '" + path(name) + "': ", 0), 0u) << says;
-        EXPECT_GT(says.size(), ("Cannot read the sound file '" + path(name) + "': ").size() + 5) << says;
+        EXPECT_GT(says.size(), ("Cannot read the sound file '" + path(name) + "': ").size() + 5)
+            << says;
     }
     EXPECT_EQ(refusal(path("ok.wav"), "0.0005"),
-              "The Start of 0.0005 seconds lies beyond the end of the sound, which lasts 0.0005 seconds.");
+              "The Start of 0.0005 seconds lies beyond the end of the sound, which lasts 0.0005 "
+              "seconds.");
     for (const char* start : {"-1", "x", "1,5"})
-        EXPECT_EQ(refusal(path("ok.wav"), start), std::string("The Start must be a number of seconds, 0 or more, not '") + start + "'.");
+        EXPECT_EQ(
+            refusal(path("ok.wav"), start),
+            std::string("The Start must be a number of seconds, 0 or more, not '") + start + "'.");
     EXPECT_THROW(sceneOf(path("ok.wav"), "", "0"), ToolError);
 }
 

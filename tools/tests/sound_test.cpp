@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "tool_test_support.h"
+#include "tools/common/tool_error.h"
 #include "tools/sound/ribbon.h"
 #include "tools/sound/sound_file.h"
-#include "tools/common/tool_error.h"
 #include "tools/sound/sound_generate.h"
 
 namespace gen {
@@ -15,7 +15,8 @@ using test::writeBytes;
 
 class Sound : public test::ScratchDir {
 protected:
-    RibbonRequest request(const std::string& bytes, const char* thickness = "5", const char* scale = "100") {
+    RibbonRequest request(const std::string& bytes, const char* thickness = "5",
+                          const char* scale = "100") {
         writeBytes(path("in.raw"), bytes);
         return {path("in.raw"), path("out.3ds"), thickness, scale, "", ""};
     }
@@ -71,9 +72,10 @@ TEST_F(Sound, TenThousandSamplesAreKeptLongerSoundsAreCut) {
     done = generateRibbonScene(longer);
     EXPECT_EQ(done.inFile, 10001);
     EXPECT_EQ(done.used, 10000);
-    EXPECT_EQ(cutNote(done),
-              "The sound holds 10001 samples; the scene was made from the first 10000, as the viewer "
-              "shows at most 10000 polygons.");
+    EXPECT_EQ(
+        cutNote(done),
+        "The sound holds 10001 samples; the scene was made from the first 10000, as the viewer "
+        "shows at most 10000 polygons.");
     const auto lines = crlfLines(readFile(longer.output));
     ASSERT_EQ(lines.size(), 10002u);
     EXPECT_EQ(lines[0], "0 0 10030");
@@ -86,26 +88,41 @@ TEST(Ribbon, SampleHeights) {
         int sample, scale;
         const char* text;
     } cases[] = {
-        {-32768, 100, "-102.40"}, {32767, 100, "102.40"}, {320, 100, "1.00"},  {-640, 100, "-2.00"},
-        {0, 100, "0.00"},         {-640, 0, "-0.00"},     {32767, 0, "0.00"},  {8, 100, "0.02"},
-        {0, -100, "-0.00"},       {0, 0, "0.00"},         {-1, -100, "0.00"},
-        {-8, 100, "-0.02"},       {24, 100, "0.07"},      {1, 100, "0.00"},    {-1, 100, "-0.00"},
-        {32000, -1, "-1.00"},     {32767, INT32_MAX, "2198956145.66"},
+        {-32768, 100, "-102.40"},
+        {32767, 100, "102.40"},
+        {320, 100, "1.00"},
+        {-640, 100, "-2.00"},
+        {0, 100, "0.00"},
+        {-640, 0, "-0.00"},
+        {32767, 0, "0.00"},
+        {8, 100, "0.02"},
+        {0, -100, "-0.00"},
+        {0, 0, "0.00"},
+        {-1, -100, "0.00"},
+        {-8, 100, "-0.02"},
+        {24, 100, "0.07"},
+        {1, 100, "0.00"},
+        {-1, 100, "-0.00"},
+        {32000, -1, "-1.00"},
+        {32767, INT32_MAX, "2198956145.66"},
         {-32768, INT32_MIN, "2199023255.55"},
     };
-    for (const Case& c : cases) EXPECT_EQ(sampleHeight(c.sample, c.scale), c.text) << c.sample << " " << c.scale;
+    for (const Case& c : cases)
+        EXPECT_EQ(sampleHeight(c.sample, c.scale), c.text) << c.sample << " " << c.scale;
 }
 
 TEST(Ribbon, ThicknessZeroAndNegative) {
     const std::vector<int16_t> one = {3200};
-    EXPECT_EQ(ribbonSceneText(one, 0, 100), "0 0 31\r\nbluer.bmp (1)\r\n0 0.00 31 0 0.00 31 1 10.00 31 1 10.00 31\r\n");
+    EXPECT_EQ(ribbonSceneText(one, 0, 100),
+              "0 0 31\r\nbluer.bmp (1)\r\n0 0.00 31 0 0.00 31 1 10.00 31 1 10.00 31\r\n");
     EXPECT_EQ(ribbonSceneText(one, -5, 100),
               "0 0 31\r\nbluer.bmp (1)\r\n0 0.00 36 0 0.00 26 1 10.00 36 1 10.00 26\r\n");
     EXPECT_EQ(ribbonSceneText(one, 5, -100),
               "0 0 31\r\nbluer.bmp (1)\r\n0 -0.00 26 0 -0.00 36 1 -10.00 26 1 -10.00 36\r\n");
-    EXPECT_EQ(ribbonSceneText(one, INT32_MIN, 1),
-              "0 0 31\r\nbluer.bmp (1)\r\n0 0.00 2147483679 0 0.00 -2147483617 1 0.10 2147483679 1 0.10 "
-              "-2147483617\r\n");
+    EXPECT_EQ(
+        ribbonSceneText(one, INT32_MIN, 1),
+        "0 0 31\r\nbluer.bmp (1)\r\n0 0.00 2147483679 0 0.00 -2147483617 1 0.10 2147483679 1 0.10 "
+        "-2147483617\r\n");
 }
 
 TEST(Ribbon, ProgressEverySixteenSamplesHalvesToEven) {
@@ -120,16 +137,17 @@ TEST(Ribbon, ProgressEverySixteenSamplesHalvesToEven) {
     EXPECT_EQ(positions(48), (std::vector<int>{0, 33, 67}));
     const auto at640 = positions(640);
     ASSERT_EQ(at640.size(), 40u);
-    EXPECT_EQ(at640[1], 2);   // 2.5
-    EXPECT_EQ(at640[3], 8);   // 7.5
+    EXPECT_EQ(at640[1], 2);  // 2.5
+    EXPECT_EQ(at640[3], 8);  // 7.5
     EXPECT_EQ(at640.back(), 98);
     EXPECT_EQ(progressAt(9984, 10000), 100);  // 99.84
 }
 
 TEST_F(Sound, BadThicknessOrScaleIsRefusedKeepingTheOldScene) {
     writeBytes(path("out.3ds"), "older scene");
-    for (auto [thickness, scale, bad] : {std::tuple{"abc", "100", "abc"}, std::tuple{"5", "1.5", "1.5"},
-                                         std::tuple{"", "100", ""}, std::tuple{"5", "99999999999", "99999999999"}}) {
+    for (auto [thickness, scale, bad] :
+         {std::tuple{"abc", "100", "abc"}, std::tuple{"5", "1.5", "1.5"}, std::tuple{"", "100", ""},
+          std::tuple{"5", "99999999999", "99999999999"}}) {
         const RibbonRequest r = request(test::rawSamples({1, 2}), thickness, scale);
         EXPECT_EQ(refusal(r), std::string(1, '\'') + bad + "' is not a valid integer value");
     }

@@ -13,7 +13,8 @@ int runCommand(const std::string& command, std::string* out) {
     if (!pipe) return -1;
     std::array<char, 4096> buf{};
     std::string text;
-    for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0;) text.append(buf.data(), n);
+    for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0;)
+        text.append(buf.data(), n);
     const int status = ::pclose(pipe);
     if (out) *out = text;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -43,7 +43,8 @@ protected:
         try {
             generateVoxelScene(r);
         } catch (const ToolError& e) {
-            EXPECT_FALSE(std::filesystem::exists(r.output)) << "a refused request wrote " << r.output;
+            EXPECT_FALSE(std::filesystem::exists(r.output))
+                << "a refused request wrote " << r.output;
             return e.what();
         }
         ADD_FAILURE() << "the request was not refused";
@@ -122,12 +123,15 @@ TEST(Relief, GridExtentsForEvenAndOddSizes) {
 
 TEST(Relief, CornersFollowTheExtendedGreyMap) {
     GreyMap m = mapOf(2, 2, 0);
-    auto set = [&m](int x, int y, int g) { m.g[static_cast<size_t>(y) * 3 + x] = static_cast<uint8_t>(g); };
+    auto set = [&m](int x, int y, int g) {
+        m.g[static_cast<size_t>(y) * 3 + x] = static_cast<uint8_t>(g);
+    };
     set(0, 0, 10), set(1, 0, 20), set(0, 1, 30), set(1, 1, 40);
     set(2, 0, 20), set(2, 1, 40), set(0, 2, 30), set(1, 2, 40), set(2, 2, 40);
     const Relief relief = buildRelief(m, 1.0, 4);
     ASSERT_EQ(relief.size(), 4u);
-    const double heights[4][4] = {{10, 20, 30, 40}, {20, 20, 40, 40}, {30, 40, 30, 40}, {40, 40, 40, 40}};
+    const double heights[4][4] = {
+        {10, 20, 30, 40}, {20, 20, 40, 40}, {30, 40, 30, 40}, {40, 40, 40, 40}};
     for (size_t q = 0; q < 4; ++q)
         for (int corner = 0; corner < 4; ++corner)
             EXPECT_EQ(relief.height(relief.grey(relief.corner(q, corner))), heights[q][corner])
@@ -136,8 +140,8 @@ TEST(Relief, CornersFollowTheExtendedGreyMap) {
 
 TEST(Relief, BandTableForEveryLevels) {
     // Levels: step, lowest grey of the top band (which is band L).
-    const int table[11][2] = {{0, 0},   {255, 255}, {127, 254}, {85, 255}, {63, 252}, {51, 255},
-                              {42, 252}, {36, 252}, {31, 248},  {28, 252}, {25, 250}};
+    const int table[11][2] = {{0, 0},    {255, 255}, {127, 254}, {85, 255}, {63, 252}, {51, 255},
+                              {42, 252}, {36, 252},  {31, 248},  {28, 252}, {25, 250}};
     for (int L = 1; L <= 10; ++L) {
         EXPECT_EQ(bandStep(L), table[L][0]) << L;
         std::set<int> bands;
@@ -155,10 +159,12 @@ TEST(Relief, BandTableForEveryLevels) {
 
 TEST_F(Voxel, LevelsOutsideOneToTenAreRefusedFirst) {
     for (int levels : {0, -1, 11, 100}) {
-        VoxelRequest r = request(2, 2, [](int, int) { return 0; }, "not a number", levels);
+        VoxelRequest r = request(
+            2, 2, [](int, int) { return 0; }, "not a number", levels);
         r.picture = path("missing.bmp");
         const std::string text = refusal(r);
-        EXPECT_NE(text.find("Levels must be a whole number from 1 to 10"), std::string::npos) << text;
+        EXPECT_NE(text.find("Levels must be a whole number from 1 to 10"), std::string::npos)
+            << text;
     }
 }
 
@@ -168,7 +174,8 @@ TEST_F(Voxel, BlackAndWhitePicturesGiveOneGroup) {
         const char* height;
     } cases[] = {{0, 4, "     0.000"}, {255, 4, "   102.000"}, {255, 10, "   102.000"}};
     for (const Case& c : cases) {
-        const VoxelRequest r = request(3, 2, [&c](int, int) { return c.grey; }, "0.4", c.levels);
+        const VoxelRequest r = request(
+            3, 2, [&c](int, int) { return c.grey; }, "0.4", c.levels);
         generateVoxelScene(r);
         const auto lines = crlfLines(maskColours(readFile(r.output)));
         ASSERT_EQ(lines.size(), 1 + 1 + 6u) << c.grey;
@@ -178,7 +185,8 @@ TEST_F(Voxel, BlackAndWhitePicturesGiveOneGroup) {
 }
 
 TEST_F(Voxel, LevelsTenKeepsToTenGroups) {
-    VoxelRequest r = request(16, 16, [](int x, int y) { return y * 16 + x; }, "0.4", 10);
+    VoxelRequest r = request(
+        16, 16, [](int x, int y) { return y * 16 + x; }, "0.4", 10);
     generateVoxelScene(r);
     const auto lines = crlfLines(maskColours(readFile(r.output)));
     std::vector<std::string> headers;
@@ -197,13 +205,14 @@ TEST_F(Voxel, LevelsTenKeepsToTenGroups) {
 
 TEST_F(Voxel, MagnitudeZeroIsFlatAndNegativeTurnsTheRelief) {
     for (const char* magnitude : {"0", "-0.4", " 1e-1"}) {
-        const VoxelRequest r = request(2, 1, [](int x, int) { return x == 0 ? 0 : 255; }, magnitude);
+        const VoxelRequest r = request(
+            2, 1, [](int x, int) { return x == 0 ? 0 : 255; }, magnitude);
         generateVoxelScene(r);
         const auto lines = crlfLines(readFile(r.output));
         ASSERT_EQ(lines.size(), 5u);
         const std::string expected = std::string(magnitude) == "0" ? "     0.000"
-                                     : magnitude[0] == '-'        ? "  -102.000"
-                                                                  : "    25.500";
+                                     : magnitude[0] == '-'         ? "  -102.000"
+                                                                   : "    25.500";
         EXPECT_EQ(lines[2].substr(10, 10), expected) << magnitude;
         // Black times a negative Magnitude is a negative zero, written with its sign.
         const std::string black = magnitude[0] == '-' ? "    -0.000" : "     0.000";
@@ -213,7 +222,8 @@ TEST_F(Voxel, MagnitudeZeroIsFlatAndNegativeTurnsTheRelief) {
 
 TEST_F(Voxel, MagnitudeThatIsNotANumberIsRefused) {
     for (const char* magnitude : {"", "abc", "0,4", "0.4 ", "0.4x"}) {
-        const VoxelRequest r = request(2, 1, [](int, int) { return 9; }, magnitude);
+        const VoxelRequest r = request(
+            2, 1, [](int, int) { return 9; }, magnitude);
         EXPECT_THROW(generateVoxelScene(r), MagnitudeError) << magnitude;
         EXPECT_EQ(refusal(r), kNotANumber) << magnitude;
     }
@@ -224,11 +234,12 @@ TEST_F(Voxel, NumbersThatWouldNotFitTheirFieldAreRefused) {
         int grey;
         const char* magnitude;
         bool fits;
-    } cases[] = {{255, "392.15", true},   {255, "392.2", false}, {255, "-39.2", true},
-                 {255, "-39.3", false},   {0, "1e6", true},      {100, "999.99999", true},
+    } cases[] = {{255, "392.15", true}, {255, "392.2", false}, {255, "-39.2", true},
+                 {255, "-39.3", false}, {0, "1e6", true},      {100, "999.99999", true},
                  {100, "1000", false}};
     for (const Case& c : cases) {
-        const VoxelRequest r = request(2, 2, [&c](int, int) { return c.grey; }, c.magnitude);
+        const VoxelRequest r = request(
+            2, 2, [&c](int, int) { return c.grey; }, c.magnitude);
         if (c.fits) {
             EXPECT_NO_THROW(generateVoxelScene(r)) << c.magnitude;
             std::filesystem::remove(r.output);
@@ -273,7 +284,8 @@ TEST_F(Voxel, BrokenBitmapsAreRefusedAsTheViewerRefusesThem) {
         if (c.tooLarge)
             EXPECT_EQ(says, kBitmapTooLarge) << c.what;
         else
-            EXPECT_EQ(says.rfind("Cannot read the bitmap '" + r.picture + "'", 0), 0u) << c.what << ": " << says;
+            EXPECT_EQ(says.rfind("Cannot read the bitmap '" + r.picture + "'", 0), 0u)
+                << c.what << ": " << says;
     }
 }
 
@@ -286,8 +298,9 @@ TEST_F(Voxel, MasksInsideTheInfoHeaderAreRead) {
     std::string pixels;
     kv::test::le32(pixels, 0xFF000000u);  // black, alpha set
     kv::test::le32(pixels, 0xFFFFFFFFu);  // white
-    test::writeBytes(r.picture, kv::test::bmpMasksInHeader(56, 2, 1, 32, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
-                                                           {}, pixels));
+    test::writeBytes(
+        r.picture, kv::test::bmpMasksInHeader(56, 2, 1, 32, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+                                              {}, pixels));
     generateVoxelScene(r);
     EXPECT_EQ(readFile(r.output), fromPlain);
     EXPECT_NE(fromPlain.find("   102.000"), std::string::npos);
@@ -302,8 +315,8 @@ TEST_F(Voxel, ASecondGenerationReplacesTheFirst) {
 
 TEST(GreyMap, MeanOfTheThreeColoursRounded) {
     EXPECT_EQ(greyOf(0, 0, 0), 0);
-    EXPECT_EQ(greyOf(1, 0, 0), 0);    // 1/3
-    EXPECT_EQ(greyOf(1, 1, 0), 1);    // 2/3
+    EXPECT_EQ(greyOf(1, 0, 0), 0);  // 1/3
+    EXPECT_EQ(greyOf(1, 1, 0), 1);  // 2/3
     EXPECT_EQ(greyOf(255, 255, 254), 255);
     EXPECT_EQ(greyOf(255, 0, 0), 85);
     struct TwoPixels : kv::PictureRows {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <sndfile.h>
 
 #include "tool_test_support.h"
 #include "tools/sound/sound_generate.h"
@@ -34,7 +34,8 @@ void ensureApp() {
 }
 
 // Each field has the label that names it.
-void expectLabels(const QWidget& window, const std::vector<std::pair<const QWidget*, QString>>& fields) {
+void expectLabels(const QWidget& window,
+                  const std::vector<std::pair<const QWidget*, QString>>& fields) {
     for (const auto& [field, text] : fields) {
         QString label;
         for (const QLabel* l : window.findChildren<QLabel*>())
@@ -143,7 +144,8 @@ TEST_F(VoxelWindowTest, FitBoxFitsALargerPicture) {
     EXPECT_EQ(messages_.size(), 1u);
     EXPECT_EQ(test::crlfLines(test::readFile(path("out.3ds"))).size(), 1 + 1 + 140 * 70u);
     for (const char* pattern : {"*.png", "*.jpg", "*.gif", "*.bmp"})
-        EXPECT_TRUE(pictureFilter().startsWith("Pictures (") && pictureFilter().contains(pattern)) << pattern;
+        EXPECT_TRUE(pictureFilter().startsWith("Pictures (") && pictureFilter().contains(pattern))
+            << pattern;
 }
 
 TEST_F(VoxelWindowTest, RelativeDestinationLandsInTheParentOfTheCurrentFolder) {
@@ -210,8 +212,9 @@ TEST_F(SoundWindowTest, BadIntegersAndEmptyOutputAreRefused) {
     w_.generate(sound(3));
     w_.Edit1->clear();
     w_.Button1->click();  // refused before the file dialog opens
-    EXPECT_EQ(messages_, (std::vector<std::string>{"'thick' is not a valid integer value",
-                                                   "'1e2' is not a valid integer value", kNoOutputFile}));
+    EXPECT_EQ(messages_,
+              (std::vector<std::string>{"'thick' is not a valid integer value",
+                                        "'1e2' is not a valid integer value", kNoOutputFile}));
     EXPECT_FALSE(std::filesystem::exists(path("out.3ds")));
 }
 
@@ -230,9 +233,11 @@ TEST_F(SoundWindowTest, StartAndLengthPickThePartOfASoundFile) {
     EXPECT_EQ(lines[3].substr(0, 11), "-124 50.00 ");  // sample 500 is 16000
     w_.Edit4->setText("three");
     w_.generate(QString::fromStdString(path("ramp.flac")));
-    EXPECT_EQ(messages_, std::vector<std::string>{"The Start must be a number of seconds, 0 or more, not 'three'."});
+    EXPECT_EQ(messages_, std::vector<std::string>{
+                             "The Start must be a number of seconds, 0 or more, not 'three'."});
     for (const char* pattern : {"*.raw", "*.wav", "*.flac", "*.ogg", "*.aiff"})
-        EXPECT_TRUE(soundFilter().startsWith("Sound files (") && soundFilter().contains(pattern)) << pattern;
+        EXPECT_TRUE(soundFilter().startsWith("Sound files (") && soundFilter().contains(pattern))
+            << pattern;
     EXPECT_TRUE(soundFilter().contains("Raw sound files (*.raw)"));
 }
 

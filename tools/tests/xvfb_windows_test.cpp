@@ -17,8 +17,8 @@ TEST_F(Windows, TypedFieldsAndButtonWriteTheScenesUnderXvfb) {
     test::writeGreyBitmap(path("two.bmp"), 2, 1, [](int x, int) { return x == 0 ? 0 : 255; });
     test::writeBytes(path("three.raw"), test::rawSamples({320, -640, 3200}));
     std::string out;
-    const int rc = test::runCommand(std::string("bash ") + KV_DRIVE_WINDOWS + " " + KV_BLOKKAR_BIN + " " +
-                                        KV_SONFELL_BIN + " " + dir_.string(),
+    const int rc = test::runCommand(std::string("bash ") + KV_DRIVE_WINDOWS + " " + KV_BLOKKAR_BIN +
+                                        " " + KV_SONFELL_BIN + " " + dir_.string(),
                                     &out);
     ASSERT_EQ(rc, 0) << out;
 

@@ -8,7 +8,8 @@ namespace gen {
 void refuseTooLarge(int64_t maxPixels) {
     if (maxPixels == kMaxPixels) throw ToolError(kBitmapTooLarge);
     throw ToolError("The input picture is too large to read: pictures of more than " +
-                    std::to_string(maxPixels / (1024 * 1024)) + " megapixels are not read, even to fit.");
+                    std::to_string(maxPixels / (1024 * 1024)) +
+                    " megapixels are not read, even to fit.");
 }
 
 void cannotReadPicture(const std::string& path, const std::string& why) {

@@ -22,7 +22,8 @@ std::vector<Share> sharesAlong(int source, int target) {
     for (int i = 0; i < source; ++i) {
         const int64_t start = int64_t{i} * target, end = start + target;
         const int first = static_cast<int>(start / source);
-        shares[static_cast<size_t>(i)] = {first, std::min(end, int64_t{first + 1} * source) - start};
+        shares[static_cast<size_t>(i)] = {first,
+                                          std::min(end, int64_t{first + 1} * source) - start};
     }
     return shares;
 }
@@ -31,7 +32,8 @@ std::vector<Share> sharesAlong(int source, int target) {
 // pixel of unitsPerPixel units, to the next cell; cells lie stride apart.
 void spread(int64_t* cells, size_t stride, const Share& s, int64_t unitsPerPixel, int64_t value) {
     cells[static_cast<size_t>(s.first) * stride] += value * s.inFirst;
-    if (s.inFirst < unitsPerPixel) cells[static_cast<size_t>(s.first + 1) * stride] += value * (unitsPerPixel - s.inFirst);
+    if (s.inFirst < unitsPerPixel)
+        cells[static_cast<size_t>(s.first + 1) * stride] += value * (unitsPerPixel - s.inFirst);
 }
 
 }  // namespace
@@ -40,7 +42,9 @@ CellGrid fitSize(int W, int H, int64_t maxCells) {
     if (int64_t{W} * H <= maxCells) return {W, H};
     const bool wide = W >= H;
     const int64_t longSide = wide ? W : H, shortSide = wide ? H : W;
-    auto shortFor = [&](int64_t L) { return std::max<int64_t>(1, (2 * L * shortSide + longSide) / (2 * longSide)); };
+    auto shortFor = [&](int64_t L) {
+        return std::max<int64_t>(1, (2 * L * shortSide + longSide) / (2 * longSide));
+    };
     int64_t L = std::min(longSide, maxCells);
     while (L > 1 && L * shortFor(L) > maxCells) --L;
     const auto l = static_cast<int>(L), s = static_cast<int>(shortFor(L));
@@ -48,7 +52,8 @@ CellGrid fitSize(int W, int H, int64_t maxCells) {
 }
 
 GreyMap shrunkGreyMap(const kv::PictureRows& picture, CellGrid size) {
-    const std::vector<Share> across = sharesAlong(picture.W, size.W), down = sharesAlong(picture.H, size.H);
+    const std::vector<Share> across = sharesAlong(picture.W, size.W),
+                             down = sharesAlong(picture.H, size.H);
     // Sums of red + green + blue times the covered units, cell by cell; a
     // cell covers picture.W x picture.H units.
     const auto cellsAcross = static_cast<size_t>(size.W);
@@ -57,7 +62,8 @@ GreyMap shrunkGreyMap(const kv::PictureRows& picture, CellGrid size) {
     for (int y = 0; y < picture.H; ++y) {
         picture.row(y, line.data());
         std::fill(rowSums.begin(), rowSums.end(), 0);
-        for (size_t x = 0; x < line.size(); ++x) spread(rowSums.data(), 1, across[x], size.W, channelSum(line[x]));
+        for (size_t x = 0; x < line.size(); ++x)
+            spread(rowSums.data(), 1, across[x], size.W, channelSum(line[x]));
         for (size_t c = 0; c < cellsAcross; ++c)
             spread(sums.data() + c, cellsAcross, down[static_cast<size_t>(y)], size.H, rowSums[c]);
     }
@@ -65,7 +71,8 @@ GreyMap shrunkGreyMap(const kv::PictureRows& picture, CellGrid size) {
     const int64_t area = int64_t{picture.W} * picture.H;
     for (int r = 0; r < size.H; ++r)
         for (int c = 0; c < size.W; ++c) {
-            const int64_t total = sums[static_cast<size_t>(r) * cellsAcross + static_cast<size_t>(c)];
+            const int64_t total =
+                sums[static_cast<size_t>(r) * cellsAcross + static_cast<size_t>(c)];
             m.at(c, r) = static_cast<uint8_t>((2 * total + 3 * area) / (6 * area));
         }
     extendEdges(m);

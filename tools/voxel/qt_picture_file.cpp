@@ -19,13 +19,18 @@ void checkSize(const QSize& size, const std::string& path, int64_t maxPixels) {
 
 kv::PictureRowsPtr readQtPicture(std::FILE* f, const std::string& path, int64_t maxPixels) {
     QFile file;
-    if (!file.open(f, QIODevice::ReadOnly)) cannotReadPicture(path, file.errorString().toStdString());
+    if (!file.open(f, QIODevice::ReadOnly))
+        cannotReadPicture(path, file.errorString().toStdString());
     QImageReader reader(&file);
     reader.setAutoTransform(true);
-    if (!reader.canRead()) cannotReadPicture(path, "not a picture of a type that can be read (BMP, PNG, JPEG, GIF, ...)");
+    if (!reader.canRead())
+        cannotReadPicture(path,
+                          "not a picture of a type that can be read (BMP, PNG, JPEG, GIF, ...)");
     checkSize(reader.size(), path, maxPixels);
     QImage img = reader.read();
-    if (img.isNull()) cannotReadPicture(path, "the picture cannot be decoded: " + reader.errorString().toStdString());
+    if (img.isNull())
+        cannotReadPicture(path,
+                          "the picture cannot be decoded: " + reader.errorString().toStdString());
     checkSize(img.size(), path, maxPixels);
     return std::make_unique<kv::QImageRows>(img.convertToFormat(QImage::Format_ARGB32));
 }

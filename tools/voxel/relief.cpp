@@ -9,7 +9,8 @@ namespace gen {
 
 int bandStep(int levels) {
     if (levels < 1 || levels > kMaxBand)
-        throw ToolError("Levels must be a whole number from 1 to 10, not " + std::to_string(levels) +
+        throw ToolError("Levels must be a whole number from 1 to 10, not " +
+                        std::to_string(levels) +
                         ": it is the number of colour bands above the lowest one.");
     return 255 / levels;
 }
@@ -30,7 +31,8 @@ Relief buildRelief(const GreyMap& map, double magnitude, int levels) {
     Relief relief{map, magnitude, {}};
     relief.bands.reserve(static_cast<size_t>(map.W) * map.H);
     for (int r = 0; r < map.H; ++r)
-        for (int k = 0; k < map.W; ++k) relief.bands.push_back(static_cast<uint8_t>(map.at(k, r) / step));
+        for (int k = 0; k < map.W; ++k)
+            relief.bands.push_back(static_cast<uint8_t>(map.at(k, r) / step));
     return relief;
 }
 

@@ -80,8 +80,9 @@ void checkHeightsFit(const GreyMap& m, double magnitude) {
     for (int grey : {int{*lo}, int{*hi}}) {
         const double y = magnitude * grey;
         if (!fitsField(y))
-            throw ToolError("The Magnitude " + shown(magnitude) + " is too large for this bitmap: " +
-                            "its heights would reach " + shown(y) + kFieldRange);
+            throw ToolError("The Magnitude " + shown(magnitude) +
+                            " is too large for this bitmap: " + "its heights would reach " +
+                            shown(y) + kFieldRange);
     }
 }
 
@@ -94,8 +95,8 @@ void writeReliefScene(const Relief& relief, ColourDraw& colours, TextBlocks& out
     for (int band = kMaxBand; band >= 0; --band) {
         if (counts[band] == 0) continue;
         const int r = colours.next(), g = colours.next(), b = colours.next();
-        text += "//" + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " (" +
-                std::to_string(counts[band]) + ")\r\n";
+        text += "//" + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) +
+                " (" + std::to_string(counts[band]) + ")\r\n";
         for (size_t i = 0; i < relief.size(); ++i) {
             if (relief.bands[i] != band) continue;
             appendQuad(text, relief, texts, i);

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <iostream>
 
-#include "tools/common/cli_args.h"
 #include "files/scene_numbers.h"
+#include "tools/common/cli_args.h"
 #include "tools/voxel/colour_draw.h"
 #include "tools/voxel/picture_file.h"
 #include "tools/voxel/voxel_generate.h"
@@ -15,7 +15,8 @@ namespace gen {
 namespace {
 
 const char* const kUsage =
-    "Usage: blokkar --input PICTURE --output SCENE.3ds [--magnitude 0.4] [--levels 4] [--seed N] [--fit]\n"
+    "Usage: blokkar --input PICTURE --output SCENE.3ds [--magnitude 0.4] [--levels 4] [--seed N] "
+    "[--fit]\n"
     "       blokkar            (opens the Voxel Generator window)\n"
     "       blokkar --help | --version\n"
     "Turns a picture of at most 10000 pixels into a relief scene: one cell per\n"
@@ -79,8 +80,9 @@ int run(const CliArgs& a) {
 }  // namespace
 
 int runVoxelCli(const std::vector<std::string>& args) {
-    return runCli("blokkar", args, {{"--input", "--output", "--magnitude", "--levels", "--seed"}, {"--fit"}},
-                  kUsage, run);
+    return runCli("blokkar", args,
+                  {{"--input", "--output", "--magnitude", "--levels", "--seed"}, {"--fit"}}, kUsage,
+                  run);
 }
 
 }  // namespace gen

@@ -1,7 +1,7 @@
 #include "tools/voxel/voxel_generate.h"
 
-#include "tools/common/atomic_write.h"
 #include "files/scene_numbers.h"
+#include "tools/common/atomic_write.h"
 #include "tools/voxel/bitmap_file.h"
 #include "tools/voxel/picture_file.h"
 #include "tools/voxel/picture_fit.h"

@@ -27,7 +27,7 @@ struct VoxelRequest {
 
 struct VoxelOutcome {
     int pictureW = 0, pictureH = 0;  // the picture read
-    int cellsW = 0, cellsH = 0;      // the relief's grid: the picture's size, or smaller when fitted
+    int cellsW = 0, cellsH = 0;  // the relief's grid: the picture's size, or smaller when fitted
     int quads = 0;
     bool mergedTopBand = false;  // Levels 10 with all eleven bands in use
 };

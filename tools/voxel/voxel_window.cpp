@@ -11,8 +11,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "tools/common/form_rows.h"
 #include "files/scene_numbers.h"
+#include "tools/common/form_rows.h"
 #include "tools/voxel/colour_draw.h"
 #include "tools/voxel/generate_icon.h"
 #include "tools/voxel/voxel_generate.h"
@@ -66,7 +66,8 @@ QString pictureFilter() {
 }
 
 void VoxelWindow::Button1Click() {
-    const QString name = QFileDialog::getOpenFileName(this, {}, QDir::currentPath(), pictureFilter());
+    const QString name =
+        QFileDialog::getOpenFileName(this, {}, QDir::currentPath(), pictureFilter());
     if (name.isEmpty()) return;
     Edit1->setText(name);
     QDir::setCurrent(QFileInfo(name).absolutePath());
