@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever the build, the tests, the install checks
-# (validators of the desktop files, metainfo, scene type, manual pages and
-# icons; the .deb's dependency scan) and the demo need and this Debian 12
-# machine does not have yet.
+# Installs, with apt-get, whatever the build, the tests, the source format
+# check, the install checks (validators of the desktop files, metainfo,
+# scene type, manual pages and icons; the .deb's dependency scan) and the
+# demo need and this Debian 12 machine does not have yet.
 set -euo pipefail
 
 packages=(
@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libsndfile1-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils time
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm clang-format-14
   dpkg-dev desktop-file-utils appstream libxml2-utils man-db shared-mime-info
   libglib2.0-bin librsvg2-bin
 )

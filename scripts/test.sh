@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the
-# whole suite in a normal build, the install checks, then the core's tests
+# Installs what is missing, checks the sources' layout, builds everything
+# and runs every test: the whole suite in a normal build, the install checks, then the core's tests
 # again under AddressSanitizer with UndefinedBehaviorSanitizer and under
 # ThreadSanitizer, then each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# Every source laid out as .clang-format says.
+bash scripts/format_check.sh
 
 jobs=$(nproc)
 build() {  # folder, then cmake options

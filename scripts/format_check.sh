@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Checks that every C++ source and header of the project is laid out as
+# .clang-format says (clang-format 14, as Debian 12 has it). Lists the
+# files that are not and exits 1; nothing is changed. With --fix, formats
+# them in place instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fmt=clang-format-14
+command -v "$fmt" >/dev/null || { echo "format check: $fmt is not installed" >&2; exit 2; }
+
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t files < <(git ls-files '*.h' '*.cpp')
+else
+  mapfile -t files < <(find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
+fi
+
+if [ "${1:-}" = "--fix" ]; then
+  "$fmt" -i "${files[@]}"
+  exit 0
+fi
+
+bad=()
+for f in "${files[@]}"; do
+  "$fmt" --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
+done
+if [ ${#bad[@]} -gt 0 ]; then
+  echo "Not formatted (run scripts/format_check.sh --fix):"
+  printf '  %s\n' "${bad[@]}"
+  exit 1
+fi
+echo "format check: ${#files[@]} files formatted"
