@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' layout, builds everything
-# and runs every test: the whole suite in a normal build, the install checks, then the core's tests
-# again under AddressSanitizer with UndefinedBehaviorSanitizer and under
-# ThreadSanitizer, then each fuzz target briefly.
+# and runs every test: the whole suite in a normal build, the install
+# checks, then the viewer's tests again under AddressSanitizer with
+# UndefinedBehaviorSanitizer and under ThreadSanitizer, then each fuzz
+# target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
