@@ -5,8 +5,8 @@
 
 namespace kv {
 
-// Picture placements of the background, by opDType: 0 centred, 1 tiled,
-// 2 stretched; any other value writes nothing. An empty picture (none
+// Picture placements of the background, by opDType (kCentred, kTiled,
+// kStretched); any other value writes nothing. An empty picture (none
 // chosen, or none loaded) shows a black frame in all three placements.
 // Each draws the rows of one part of the frame.
 
@@ -45,7 +45,7 @@ void drawTiled(State& S, const TRawImage& img, const FrameRows& rows) {
 TRawImage Renderer::pictureForFrame(int32_t placement) {
     TRawImage img = S.opBakpic.get();
     const int32_t w = S.mx + 1, h = S.my + 1;
-    if (placement == 2 && !img.empty() && (img.MX != w || img.MY != h)) {
+    if (placement == kStretched && !img.empty() && (img.MX != w || img.MY != h)) {
         const TRawImage seen = img;
         if (ResizeRI(img, w, h, rep_ ? *rep_ : silentReporter(), stop_))
             S.opBakpic.replace(seen, img);
@@ -54,14 +54,14 @@ TRawImage Renderer::pictureForFrame(int32_t placement) {
 }
 
 void Renderer::drawPicture(int32_t placement, const TRawImage& img, const FrameRows& rows) {
-    if (placement < 0 || placement > 2) return;
+    if (placement < kCentred || placement > kStretched) return;
     const auto first = S.q.begin() + static_cast<ptrdiff_t>(rows.begin);
-    if (img.empty() || placement == 0)
+    if (img.empty() || placement == kCentred)
         std::fill(first, S.q.begin() + static_cast<ptrdiff_t>(rows.end), 0u);
     if (img.empty()) return;
-    if (placement == 0)
+    if (placement == kCentred)
         drawCentred(S, img, rows);
-    else if (placement == 1)
+    else if (placement == kTiled)
         drawTiled(S, img, rows);
     else {
         // One block copy of the resampled picture, this part's share of it.

@@ -218,7 +218,7 @@ void applyCli(const CliOptions& o, State& s) {
     s.opGrad1 = o.bgGrad1;
     s.opGrad2 = o.bgGrad2;
     s.opDType = o.bgPlacement;
-    if (o.bgMethod == 3) loadBackgroundPicture(o.bgPicture, s);
+    if (o.bgMethod == kPictureBackground) loadBackgroundPicture(o.bgPicture, s);
 }
 
 }  // namespace kv

@@ -43,11 +43,11 @@ struct CliOptions {
     bool zbuf = false;
     bool fsaa = false;
     int32_t mode = 1;
-    int32_t bgMethod = 0;
+    int32_t bgMethod = kBlackBackground;
     uint32_t bgSolid = 0;
     uint32_t bgGrad1 = 0, bgGrad2 = 0;
     std::string bgPicture;
-    int32_t bgPlacement = 0;
+    int32_t bgPlacement = kCentred;
 };
 
 // Parses the arguments after the program name, as the system gave them

@@ -24,10 +24,10 @@ uint32_t parseColour(const std::string& text, const std::string& option) {
 void parsePicture(const std::string& text, CliOptions& o) {
     static const char* const kPlacements[] = {"centered", "tiled", "stretched"};
     o.bgPicture = text;
-    o.bgPlacement = 0;
+    o.bgPlacement = kCentred;
     const size_t comma = text.rfind(',');
     if (comma != std::string::npos) {
-        for (int32_t k = 0; k < 3; ++k) {
+        for (int32_t k = kCentred; k <= kStretched; ++k) {
             if (text.compare(comma + 1, std::string::npos, kPlacements[k]) != 0) continue;
             o.bgPicture = text.substr(0, comma);
             o.bgPlacement = k;
@@ -80,16 +80,16 @@ void cliQuality(const std::string& text, CliOptions& o) {
 
 void cliBackground(const std::string& text, CliOptions& o) {
     if (text == "black") {
-        o.bgMethod = 0;
+        o.bgMethod = kBlackBackground;
     } else if (text.rfind("solid:", 0) == 0) {
-        o.bgMethod = 1;
+        o.bgMethod = kSolidBackground;
         o.bgSolid = parseColour(text.substr(6), "--background solid:");
     } else if (text.rfind("gradient:", 0) == 0 && text.size() == 9 + 13 && text[15] == ':') {
-        o.bgMethod = 2;
+        o.bgMethod = kGradientBackground;
         o.bgGrad1 = parseColour(text.substr(9, 6), "--background gradient:");
         o.bgGrad2 = parseColour(text.substr(16), "--background gradient:");
     } else if (text.rfind("image:", 0) == 0) {
-        o.bgMethod = 3;
+        o.bgMethod = kPictureBackground;
         parsePicture(text.substr(6), o);
     } else {
         throw UsageError(

@@ -73,20 +73,20 @@ void BackgroundDialog::showEvent(QShowEvent* e) {
 }
 
 void BackgroundDialog::doinit() {
-    CB->setCurrentIndex(std::clamp<int32_t>(s_.opDType, 0, 2));
+    CB->setCurrentIndex(std::clamp<int32_t>(s_.opDType, kCentred, kStretched));
     Shape1->setColour(swapcolor(s_.opSolid));
     Shape2->setColour(swapcolor(s_.opGrad1));
     Shape3->setColour(swapcolor(s_.opGrad2));
     uncheck();
     switch (s_.opMethod) {
-        case 1:
+        case kSolidBackground:
             Shape1->setEnabled(true);
             break;
-        case 2:
+        case kGradientBackground:
             Shape2->setEnabled(true);
             Shape3->setEnabled(true);
             break;
-        case 3:
+        case kPictureBackground:
             CB->setEnabled(true);
             break;
         default:
@@ -137,10 +137,10 @@ void BackgroundDialog::pick(ColourSwatch* swatch) {
 }
 
 int32_t BackgroundDialog::chosenMethod() const {
-    if (RadioButton2->isChecked()) return 1;
-    if (RadioButton3->isChecked()) return 2;
-    if (RadioButton4->isChecked()) return 3;
-    return 0;
+    if (RadioButton2->isChecked()) return kSolidBackground;
+    if (RadioButton3->isChecked()) return kGradientBackground;
+    if (RadioButton4->isChecked()) return kPictureBackground;
+    return kBlackBackground;
 }
 
 void BackgroundDialog::Button3Click() {

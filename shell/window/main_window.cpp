@@ -69,8 +69,8 @@ void MainWindow::setOptionValues() {
     s.kbConst = 1.0;
     s.kbLasttime = settings_.dayClock();
     s.kbSens = 5.0;
-    s.opMethod = 0;
-    s.opDType = 0;
+    s.opMethod = kBlackBackground;
+    s.opDType = kCentred;
     s.opSolid = 0x0000CE;
     s.opGrad1 = 0x6E2F05;
     s.opGrad2 = 0x1A8D00;
