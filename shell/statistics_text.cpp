@@ -16,7 +16,10 @@ std::string rightAligned(std::string text, size_t width) {
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-std::string twoDigits(int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string twoDigits(int64_t v) {
+    const std::string digits = std::to_string(v);
+    return v < 10 ? std::string(1, '0').append(digits) : digits;
+}
 
 // The elapsed time as a clock reading within one day.
 struct ClockTime {
