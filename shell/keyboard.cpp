@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "render/state.h"
+#include "render/motion_state.h"
 
 namespace kv {
 
@@ -20,7 +20,7 @@ void switchTurn(Shared<double>& sign) {
 
 void scaleBy(Shared<double>& v, double f) { v = v * f; }
 
-void moveKey(State& s, int key, KeyActions& act) {
+void moveKey(MotionState& s, int key, KeyActions& act) {
     const double step = s.kbConst;
     switch (key) {
         case vk::Left:
@@ -50,14 +50,14 @@ void moveKey(State& s, int key, KeyActions& act) {
 
 }  // namespace
 
-bool passKeyGate(State& s, const DayClock& now) {
+bool passKeyGate(MotionState& s, const DayClock& now) {
     const double elapsed = now() - s.kbLasttime;
     if (elapsed < 1 / (s.kbSens * 86400)) return false;
     s.kbLasttime = now();
     return true;
 }
 
-void actOnKey(State& s, int key, KeyActions& act) {
+void actOnKey(MotionState& s, int key, KeyActions& act) {
     switch (key) {
         case vk::Space:
             act.freezeSwitch();
@@ -113,7 +113,7 @@ void actOnKey(State& s, int key, KeyActions& act) {
     }
 }
 
-void proceedkbd(State& s, int key, KeyActions& act, const DayClock& now) {
+void proceedkbd(MotionState& s, int key, KeyActions& act, const DayClock& now) {
     if (passKeyGate(s, now)) actOnKey(s, key, act);
 }
 

@@ -3,7 +3,7 @@
 
 namespace kv {
 
-struct State;
+struct MotionState;
 
 // Virtual-key codes of the keys the viewer acts on; letters are their
 // upper-case character codes.
@@ -29,12 +29,12 @@ using DayClock = std::function<double()>;
 // The key rate gate: answers false (and changes nothing) for a key that
 // comes less than 1 / kbSens seconds after the last one that passed;
 // otherwise restarts the interval at a fresh reading and answers true.
-bool passKeyGate(State& s, const DayClock& now);
+bool passKeyGate(MotionState& s, const DayClock& now);
 
 // Acts on one key that passed the gate; unknown keys do nothing.
-void actOnKey(State& s, int key, KeyActions& act);
+void actOnKey(MotionState& s, int key, KeyActions& act);
 
 // The main window's key handler: the gate, then the key.
-void proceedkbd(State& s, int key, KeyActions& act, const DayClock& now);
+void proceedkbd(MotionState& s, int key, KeyActions& act, const DayClock& now);
 
 }  // namespace kv

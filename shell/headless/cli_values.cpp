@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 #include "base/rounding.h"
-#include "render/state.h"
+#include "render/background_settings.h"
+#include "render/render_options.h"
 
 namespace kv {
 

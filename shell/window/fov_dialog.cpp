@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "base/rounding.h"
-#include "render/state.h"
+#include "render/motion_state.h"
 #include "shell/window/dialog_style.h"
 
 namespace kv {
@@ -29,7 +29,7 @@ QValidator::State ScaleSpinEdit::validate(QString& text, int&) const {
     return v >= minimum() && v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
-FovDialog::FovDialog(State& s, QWidget* parent) : QWidget(parent, Qt::Dialog), s_(s) {
+FovDialog::FovDialog(MotionState& s, QWidget* parent) : QWidget(parent, Qt::Dialog), s_(s) {
     setWindowTitle("Adjust Field-of-View");
     useDialogColour(this);
     Label1 = new QLabel("Renderer Scale:", this);

@@ -7,7 +7,7 @@ class QToolButton;
 
 namespace kv {
 
-struct State;
+struct MotionState;
 
 // The field of view's spin field: whole numbers 50..500 stepped by 1. A
 // number beyond the range may be typed; the field clamps it only when it
@@ -25,7 +25,7 @@ protected:
 // field holds no whole number). The window stays open.
 class FovDialog : public QWidget {
 public:
-    FovDialog(State& s, QWidget* parent = nullptr);
+    FovDialog(MotionState& s, QWidget* parent = nullptr);
 
     // The View command: shows the window (or raises it), puts the rounded
     // scale into the field and the focus on it.
@@ -40,7 +40,7 @@ public:
     QToolButton* SpeedButton1 = nullptr;
 
 private:
-    State& s_;
+    MotionState& s_;
 };
 
 }  // namespace kv
