@@ -20,13 +20,13 @@ if [ "${1:-}" = "--fix" ]; then
   exit 0
 fi
 
-bad=()
-for f in "${files[@]}"; do
-  "$fmt" --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done
-if [ ${#bad[@]} -gt 0 ]; then
+# One run over every file; each place it would change is reported as
+# "FILE:LINE:COL: error: ...", so the files come from those lines.
+report=$("$fmt" --dry-run --Werror "${files[@]}" 2>&1) && status=0 || status=$?
+if [ "$status" -ne 0 ]; then
   echo "Not formatted (run scripts/format_check.sh --fix):"
-  printf '  %s\n' "${bad[@]}"
+  grep -oE '^[^:]+:[0-9]+:[0-9]+: error' <<<"$report" | cut -d: -f1 | sort -u | sed 's/^/  /'
+  grep -vE '^[^:]+:[0-9]+:[0-9]+: ' <<<"$report" | grep -E 'error|Error' | head -5 || true
   exit 1
 fi
 echo "format check: ${#files[@]} files formatted"
