@@ -19,19 +19,22 @@ build() {  # folder, then cmake options
 }
 
 build build -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir build --output-on-failure
+ctest --test-dir build -j "$jobs" --output-on-failure
 # The package as a person installs it: a DESTDIR install run from there,
 # the desktop files, manual pages and icons checked, the .deb installed
 # with apt-get and removed again.
 bash scripts/install_check.sh build
 
-build build-asan -DKV_CORE_ONLY=ON -DKV_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug
+# The sanitizer builds keep assertions and debug information, at -O1: the
+# checks are the same, and the tests run several times faster than at -O0.
+sanitized=(-DKV_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1")
+build build-asan "${sanitized[@]}" -DKV_SANITIZE=address
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure
+  ctest --test-dir build-asan -j "$jobs" --output-on-failure
 
-build build-tsan -DKV_CORE_ONLY=ON -DKV_SANITIZE=thread -DCMAKE_BUILD_TYPE=Debug
+build build-tsan "${sanitized[@]}" -DKV_SANITIZE=thread
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir build-tsan --output-on-failure
+  ctest --test-dir build-tsan -j "$jobs" --output-on-failure
 
 # Every fuzz target over its seed corpus, then a bounded number of fresh
 # inputs (at most 2000 each, or 15 seconds).

@@ -1,0 +1,21 @@
+# Test programs: how they are compiled.
+#
+#   kv_test_target(TARGET [QT])
+#
+# A test program's own code only calls the code under test and compares,
+# so it is compiled at -O1 whatever the build type: the libraries it links
+# keep the build's optimisation (a release build's tests check the release
+# code), and the many large test files, full of GoogleTest's macros, build
+# in a fraction of the time they take at -O3. The headers every test file
+# includes (GoogleTest, the standard library, and with QT the Qt widgets)
+# are compiled once per program into a precompiled header.
+function(kv_test_target target)
+  cmake_parse_arguments(arg "QT" "" "" ${ARGN})
+  target_compile_options(${target} PRIVATE -O1)
+  set(headers <gtest/gtest.h> <algorithm> <cstdint> <filesystem> <fstream> <functional>
+              <memory> <sstream> <string> <vector>)
+  if(arg_QT)
+    list(APPEND headers <QApplication> <QImage> <QWidget>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
