@@ -197,7 +197,10 @@ public:
 TEST_F(RenderThread, RequestsWakeAThreadWaitingForPresentation) {
     StuckSink stuck;
     Trd th(*s, stuck, false);
-    while (!stuck.entered) std::this_thread::sleep_for(1ms);
+    const auto bound = std::chrono::steady_clock::now() + 10s;
+    while (!stuck.entered && std::chrono::steady_clock::now() < bound)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(stuck.entered) << "no frame reached the sink";
     th.suspend();  // returns: the wait ended and the thread parked
     EXPECT_TRUE(th.suspended());
     EXPECT_FALSE(s->rott);
