@@ -233,8 +233,8 @@ namespace {
 
 // 200 polygons whose corners all lie on one screen row, far out to both
 // sides: on a 640 x 480 frame at High quality the sweep walks hundreds of
-// millions of samples for each, a minute a frame, so that no machine
-// finishes one while a test waits.
+// millions of samples for each: a frame takes far longer than a test
+// waits, on any machine.
 void slowScene(State& s) {
     layoutFrame(s, 640);
     s.p = 200;
@@ -259,7 +259,7 @@ double secondsFor(const std::function<void()>& f) {
 // Holding or ending the render thread never waits for a long frame: the
 // frame is abandoned, never shown, and drawn again from the start after
 // the hold. The bound only catches a thread that finishes its frame first
-// (a minute in an optimised build, far more with sanitizers).
+// (many seconds in an optimised build, far more with sanitizers).
 // Waits until the thread has started its frame loop, holds it after
 // `running` more (to be well into the frame), calls held(), lets it run as
 // long again and ends it: the hold and the end each return within a second.
