@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "files/regular_file.h"
 #include "images/image_loader.h"
+#include "images/load_hold.h"
 #include "images/swapcolor.h"
 
 namespace kv {
@@ -68,6 +69,7 @@ void loadtexture(texture& re, const std::string& fn, LoadReporter& rep) {
 void load(texture& a, const std::string& s, LoadReporter& rep) {
     LoadingShown window(rep);
     rep.label("Loading: " + s);
+    holdLoadForTest(rep, "Loading: " + s);
     rep.progressMax(255);
     rep.progressPos(0);
     PatFile file(s);
@@ -91,6 +93,7 @@ void load(texture& a, const std::string& s, LoadReporter& rep) {
 void ldBmp0(texture& re, const std::string& fn, LoadReporter& rep) {
     LoadingShown window(rep);
     rep.label("Transfering pixels 1:");
+    holdLoadForTest(rep, "Transfering pixels 1:");
     rep.progressMax(100);
     TRawImage image;
     const auto resizing = [&rep] {

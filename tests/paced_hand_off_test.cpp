@@ -160,32 +160,46 @@ TEST_F(PacedHandOffTest, WithdrawnFrameIsDrawnAgainAfterTheHold) {
 }
 
 // A fast scene shown at 60 ticks a second turns at the start-up speed,
-// 0.5 radian a second: each frame's time is well above the turning
-// threshold, so no angle is lost.
+// 0.5 radian a second of the time its shown frames took: at the least from
+// when the first frame was taken (its time starts before it is drawn) to
+// when the last one shown was let go, at the most from the resume to the
+// end of the hold. Each frame's
+// time is well above the turning threshold, so no angle is lost, however
+// many ticks a busy machine misses.
 TEST_F(PacedHandOffTest, PacedFramesTurnAtHalfARadianPerSecond) {
     TestDisplay display(*s, true);
     Trd th(*s, display.handOff(), true);
     const double start = cornerAngle();
     std::atomic<bool> done{false};
+    Clock::time_point firstTaken, lastShown;  // the refresh thread's, read after the join
     std::thread refresh([&] {
         auto tick = Clock::now();
         while (!done) {
             tick += std::chrono::nanoseconds(16666667);
             std::this_thread::sleep_until(tick);
-            if (display.frameArrives(0ms)) display.shown();
+            if (!display.frameArrives(0ms)) continue;
+            const auto at = Clock::now();
+            if (firstTaken == Clock::time_point()) firstTaken = at;
+            if (display.shown()) lastShown = at;
         }
     });
     const auto t0 = Clock::now();
     th.resume();
-    std::this_thread::sleep_for(2s);
+    const auto end = t0 + 5s;
+    while (s->br < 30 && Clock::now() < end) std::this_thread::sleep_for(1ms);
     th.suspend();
-    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    const auto t2 = Clock::now();
     done = true;
     refresh.join();
+    ASSERT_GE(s->br, 30);
+    const auto secondsTo = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
+    const double least = secondsTo(firstTaken, lastShown);
+    const double most = secondsTo(t0, t2);
     const double turned = std::fabs(std::remainder(cornerAngle() - start, 2 * M_PI));
-    EXPECT_NEAR(turned / seconds, 0.5, 0.025)
-        << "turned " << turned << " radian in " << seconds << " s";
-    EXPECT_GE(s->br, 60);
+    EXPECT_GE(turned, 0.5 * least * 0.98) << "turned " << turned << " radian";
+    EXPECT_LE(turned, 0.5 * most * 1.02) << "turned " << turned << " radian";
 }
 
 }  // namespace

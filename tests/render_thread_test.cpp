@@ -197,7 +197,10 @@ public:
 TEST_F(RenderThread, RequestsWakeAThreadWaitingForPresentation) {
     StuckSink stuck;
     Trd th(*s, stuck, false);
-    while (!stuck.entered) std::this_thread::sleep_for(1ms);
+    const auto bound = std::chrono::steady_clock::now() + 10s;
+    while (!stuck.entered && std::chrono::steady_clock::now() < bound)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(stuck.entered) << "no frame reached the sink";
     th.suspend();  // returns: the wait ended and the thread parked
     EXPECT_TRUE(th.suspended());
     EXPECT_FALSE(s->rott);
@@ -228,12 +231,13 @@ TEST_F(RenderThread, FrameLoopTurnsByElapsedTime) {
 namespace kv {
 namespace {
 
-// Ten polygons whose corners all lie on one screen row, far out to both
+// 200 polygons whose corners all lie on one screen row, far out to both
 // sides: on a 640 x 480 frame at High quality the sweep walks hundreds of
-// millions of samples for each, seconds a frame.
+// millions of samples for each: a frame takes far longer than a test
+// waits, on any machine.
 void slowScene(State& s) {
     layoutFrame(s, 640);
-    s.p = 10;
+    s.p = 200;
     s.u = 1;
     s.eQuality = 3.0;
     for (int32_t i = 1; i <= s.p; ++i) {
@@ -255,10 +259,16 @@ double secondsFor(const std::function<void()>& f) {
 // Holding or ending the render thread never waits for a long frame: the
 // frame is abandoned, never shown, and drawn again from the start after
 // the hold. The bound only catches a thread that finishes its frame first
-// (seconds in an optimised build, far more with sanitizers).
-// Holds the running thread after `running`, calls held(), lets it run as
+// (many seconds in an optimised build, far more with sanitizers).
+// Waits until the thread has started its frame loop, holds it after
+// `running` more (to be well into the frame), calls held(), lets it run as
 // long again and ends it: the hold and the end each return within a second.
-void holdThenEnd(Trd& th, std::chrono::milliseconds running, const std::function<void()>& held) {
+void holdThenEnd(Trd& th, const State& s, std::chrono::milliseconds running,
+                 const std::function<void()>& held) {
+    const auto bound = std::chrono::steady_clock::now() + 10s;
+    while (s.itim == 0.0 && std::chrono::steady_clock::now() < bound)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_NE(s.itim, 0.0) << "the thread never started";
     std::this_thread::sleep_for(running);
     EXPECT_LT(secondsFor([&] { th.suspend(); }), 1.0);
     held();
@@ -275,7 +285,8 @@ TEST_F(RenderThread, HoldAndEndAbandonALongFrame) {
     slowScene(*s);
     Trd th(*s, sink, false);
     // Well into the first frame.
-    holdThenEnd(th, 200ms, [&] { EXPECT_EQ(sink.frames(), 0) << "an abandoned frame was shown"; });
+    holdThenEnd(th, *s, 200ms,
+                [&] { EXPECT_EQ(sink.frames(), 0) << "an abandoned frame was shown"; });
     EXPECT_EQ(sink.frames(), 0);
 }
 
@@ -312,7 +323,7 @@ TEST_F(RenderThread, HoldAndEndStopAStretchedResample) {
     s->opDType = 2;
     s->opBakpic.set(huge);
     Trd th(*s, sink, false);
-    holdThenEnd(th, 20ms, [] {});
+    holdThenEnd(th, *s, 20ms, [] {});
 }
 
 }  // namespace

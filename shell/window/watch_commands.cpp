@@ -2,6 +2,7 @@
 // files are watched on disk and read again when they change.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 
 #include "shell/window/main_window.h"
 #include "shell/window/scene_watch.h"
@@ -34,12 +35,16 @@ QStringList MainWindow::sceneFiles() const {
 
 // As Reload, but a failure is told only if it is not the one told last:
 // a file saved broken again and again gives one message, not one each.
+// The log gets a line once the read is over (after the message, if one
+// is told).
 void MainWindow::sceneChangedOnDisk() {
     QString failure;
     loadScene(scene_, AfterLoad::KeepRunning, [&failure](const QString& text) { failure = text; });
-    if (failure.isEmpty() || failure == watchFailure_) return;
-    watchFailure_ = failure;
-    warn(failure);
+    if (!failure.isEmpty() && failure != watchFailure_) {
+        watchFailure_ = failure;
+        warn(failure);
+    }
+    writ("Read on change : " + QFileInfo(scene_).fileName().toStdString());
 }
 
 }  // namespace kv

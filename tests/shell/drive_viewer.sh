@@ -5,14 +5,15 @@
 # WORKDIR holds first.3ds and second.3ds; the viewer starts in WORKDIR
 # (its log goes there) with first.3ds, then opens second.3ds through
 # File, Open. Screenshots of the main window go to WORKDIR:
-#   running1.png, running2.png  half a second apart after SPACE
+#   running1.png, running2.png  the scene after SPACE, and once it has turned
 #   outlines.png                after L (outlines only)
 #   second.png                  the second scene, running
 #   gradient.png                after choosing the gradient background
 #   frozen.png                  frozen, right after File, Screenshot saved shot.bmp
-#   stats1.png, stats2.png      the statistics window, 1.2 seconds apart
-#   loading.png                 the "Loading Texture" window while huge.3ds
-#                               (a picture texture huge.jpg) is being read
+#   stats1.png, stats2.png      the statistics window, and once it has moved on
+#   loading.png                 the "Loading Texture" window while held.3ds
+#                               (a picture texture held.jpg) is being read; the
+#                               load waits (KORVANE_TEST_HOLD_LOAD) until then
 #   drag1.png, drag2.png        the still picture before and after a drag
 #                               with the left button
 #   frozen_overlay.png          frozen, with the key help and the frame rate
@@ -23,12 +24,15 @@
 # seconds of a still picture (turning switched off with Z, not frozen).
 # The viewer's exit status goes to WORKDIR/status.
 # Then the viewer runs again with --watch --play on watched.3ds:
-#   watch1.png, watch2.png      before and a second after watched.3ds was
-#                               rewritten from watched_next.3ds
-#   boxes1, boxes2, boxes3      how many message boxes are on the screen a
-#                               while after a broken file was written, after
-#                               it was written broken again, and after the
-#                               box was closed
+#   watch1.png, watch2.png      before and after watched.3ds was rewritten
+#                               from watched_next.3ds
+#   boxes1, boxes2, boxes3      how many message boxes are on the screen
+#                               once a broken file was read, after it was
+#                               written broken again, and once it was read
+#                               again after the box was closed
+# Every step waits for what it needs (a window, a file, a picture, a log
+# line), each wait bounded by about ten seconds; a picture that never shows
+# what was waited for is kept as it was last, for the test to judge.
 set -euo pipefail
 korvane=$1 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -62,6 +66,42 @@ press() {  # keys, one by one, slower than the viewer's key rate gate
   for k in "$@"; do xdotool key "$k"; sleep 0.3; done
 }
 
+# Screenshots of window $1 into $2, every tenth of a second, until the check
+# (the remaining words, given the new picture and the one before) passes.
+shoot_until() {
+  local win=$1 out=$2 prev="$2.before.png"
+  shift 2
+  rm -f "$prev"
+  for _ in $(seq 100); do
+    if import -window "$win" "$out" 2>/dev/null; then
+      "$@" "$out" "$prev" && break
+      cp "$out" "$prev"
+    fi
+    sleep 0.1
+  done
+  rm -f "$prev"
+}
+same() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
+steady() { [ -f "$2" ] && same "$1" "$2"; }                  # as the picture before
+differs() { ! same "$1" "$2"; }                                 # REF: not REF
+steady_not() { differs "$1" "$2" && steady "$2" "$3"; }         # REF: steady, not REF
+same_size() { [ "$(identify -format %wx%h "$1")" = "$(identify -format %wx%h "$2")" ]; }
+colour_count() { convert "$1" -alpha off -fill black +opaque "#$2" -fill white -opaque "#$2" -format '%[fx:round(mean*w*h)]' info:; }
+has() {  # HEX MIN [HEX MIN ...] picture before: more than MIN pixels of each colour
+  local n=$(($# - 2)) pic=${*: -2:1} i
+  for ((i = 1; i < n; i += 2)); do
+    [ "$(colour_count "$pic" "${!i}")" -gt "${@:i+1:1}" ] || return 1
+  done
+}
+steady_has() { steady "${@: -2:1}" "${@: -1}" && has "$@"; }  # as has, and steady
+until_true() {  # command...: runs it every tenth of a second until it succeeds, 10 s at most
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+gone() { ! shown "$1"; }
+logged() { [ "$(grep -c "^$1" korvane.log 2>/dev/null)" -ge "$2" ]; }  # text, how often
+
 dismiss_message() {  # the modal "Press SPACE" box
   local box
   box=$(window "Korvane")
@@ -70,6 +110,9 @@ dismiss_message() {  # the modal "Press SPACE" box
 }
 
 cd "$work"
+# Texture loads go on only while the release file exists.
+export KORVANE_TEST_HOLD_LOAD="$work/release_load"
+touch release_load
 "$korvane" first.3ds >"$work/korvane.out" 2>&1 &
 viewer=$!
 pids+=($viewer)
@@ -77,14 +120,12 @@ main=$(window "KoRVaNe RenDereR")
 dismiss_message
 xdotool windowfocus --sync "$main"
 press space
-sleep 1
-import -window "$main" running1.png
-sleep 0.5
-import -window "$main" running2.png
+shoot_until "$main" running1.png has 285AC8 500
+shoot_until "$main" running2.png differs running1.png
 
 # A still picture costs a frame per display refresh, no more.
 press z
-sleep 1
+shoot_until "$main" drag1.png steady
 ticks() { awk '{print $14 + $15}' "/proc/$viewer/stat"; }
 t0=$(ticks)
 sleep 3
@@ -92,62 +133,52 @@ t1=$(ticks)
 echo $(( (t1 - t0) * 100 / ($(getconf CLK_TCK) * 3) )) >still_cpu
 
 # The still picture, turned by a drag with the left button.
-import -window "$main" drag1.png
 xdotool mousemove --window "$main" 200 200 mousedown 1
 for x in 220 240 260 280 300; do xdotool mousemove --window "$main" "$x" 210; sleep 0.05; done
 xdotool mouseup 1
-sleep 0.5
-import -window "$main" drag2.png
+shoot_until "$main" drag2.png differs drag1.png
 press z
 
 press l
-sleep 0.5
-import -window "$main" outlines.png
+shoot_until "$main" outlines.png has 00FA00 100
 press l l l l l l l  # round the cycle back to filled polygons
 
 xdotool key ctrl+o
 dialog=$(window "Open")
 xdotool windowfocus --sync "$dialog"
-sleep 0.5
 xdotool type --delay 20 "$work/second.3ds"
 press Return
 dismiss_message
 xdotool windowfocus --sync "$main"
 press space
-sleep 1
-import -window "$main" second.png
+shoot_until "$main" second.png has FF0000 1000
 
 # Options, Background...: the third choice, Gradient Color, and OK.
 press alt+o b
 form=$(window "Background Options")
 xdotool windowfocus --sync "$form"
 press Down Down Return
-sleep 1
-import -window "$main" gradient.png
+shoot_until "$main" gradient.png has 6E2F05 400 1A8D00 400
 
 # Full screen and back.
 xdotool windowfocus --sync "$main"
 press F11
-sleep 0.7
-import -window root fullscreen.png
+shoot_until root fullscreen.png has 6E2F05 1000
 press Escape
-sleep 0.7
-import -window "$main" windowed.png
+shoot_until "$main" windowed.png same_size gradient.png
 
 # Frozen, File, Screenshot into shot.bmp, and the screen beside it.
 xdotool windowfocus --sync "$main"
 press space
-sleep 0.5
 press alt+f s
 form=$(window "Save As")
 xdotool windowfocus --sync "$form"
-sleep 0.5
 press ctrl+a
 xdotool type --delay 20 "$work/shot.bmp"
 press Return
-for _ in $(seq 50); do [ -s shot.bmp ] && break; sleep 0.1; done
-sleep 0.5
-import -window "$main" frozen.png
+until_true test -s shot.bmp || fail "no shot.bmp"
+until_true gone "Save As" || fail "the Save As dialog stays"
+shoot_until "$main" frozen.png steady
 
 # The key help and the frame rate on: the screen shows them, a screenshot
 # saved now does not.
@@ -155,39 +186,38 @@ xdotool windowfocus --sync "$main"
 press h f alt+f s
 form=$(window "Save As")
 xdotool windowfocus --sync "$form"
-sleep 0.5
 press ctrl+a
 xdotool type --delay 20 "$work/shot_overlay.bmp"
 press Return
-for _ in $(seq 50); do [ -s shot_overlay.bmp ] && break; sleep 0.1; done
-sleep 0.5
-import -window "$main" frozen_overlay.png
+until_true test -s shot_overlay.bmp || fail "no shot_overlay.bmp"
+until_true gone "Save As" || fail "the Save As dialog stays"
+shoot_until "$main" frozen_overlay.png steady_not frozen.png
 xdotool windowfocus --sync "$main"
 press h f
 
-# Running again, View, Statistics: two looks a little more than a second apart.
+# Running again, View, Statistics: a look once it is painted, and one once
+# it has moved on.
 xdotool windowfocus --sync "$main"
 press space alt+v s
 form=$(window "Statistics")
-sleep 1.5
-import -window "$form" stats1.png
-sleep 1.2
-import -window "$form" stats2.png
+shoot_until "$form" stats1.png steady_has AAAACC 1000
+shoot_until "$form" stats2.png steady_not stats1.png
 xdotool windowfocus --sync "$form"
 press Escape
 
-# File, Open of a scene with a large picture texture: the loading window
-# is painted while it loads.
+# File, Open of a scene with a picture texture: the loading window is
+# painted while it loads; the load is held until it has been looked at.
 xdotool windowfocus --sync "$main"
+rm release_load
 xdotool key ctrl+o
 dialog=$(window "Open")
 xdotool windowfocus --sync "$dialog"
-sleep 0.5
-xdotool type --delay 20 "$work/huge.3ds"
+xdotool type --delay 20 "$work/held.3ds"
 press Return
-loading=$(window "Loading Texture : huge.jpg")
-sleep 0.3
-import -window "$loading" loading.png
+loading=$(window "Loading Texture : held.jpg")
+shoot_until "$loading" loading.png has AAAACC 8533
+touch release_load
+until_true gone "Loading Texture : held.jpg" || fail "the loading window stays after the load"
 dismiss_message
 
 # File, Exit by the access letters.
@@ -206,20 +236,21 @@ count_boxes() { { xdotool search --onlyvisible --name '^Korvane$' 2>/dev/null ||
 viewer=$!
 pids+=($viewer)
 main=$(window "KoRVaNe RenDereR")
-sleep 1
-import -window "$main" watch1.png
+shoot_until "$main" watch1.png has FF0000 1000
 cat watched_next.3ds >watched.3ds
-sleep 1
-import -window "$main" watch2.png
+shoot_until "$main" watch2.png has 0000FF 1000
 printf '0 0 0\r\n//0 0 255 (1)\r\n0 0 x\r\n' >watched.3ds
-sleep 1
+until_true shown Korvane || fail "no message box for the broken scene"
 count_boxes >boxes1
+# Written broken again while the box is up: the watch waits for the box.
+# Each read on change is logged once it is over, a failure it tells only
+# once its box was closed, so the third line means that the second broken
+# file was read and said nothing.
 printf '0 0 0\r\n//0 0 255 (1)\r\n0 0 x \r\n' >watched.3ds
-sleep 1
 count_boxes >boxes2
 xdotool windowfocus --sync "$(window Korvane)"
 press Return
-sleep 0.7
+until_true logged "Read on change" 3 || fail "the scene written broken again was not read, or told again"
 count_boxes >boxes3
 xdotool windowfocus --sync "$main"
 press alt+f x

@@ -293,20 +293,20 @@ TEST_F(Viewer, FramesAreShownTopRowAtTheTop) {
 }
 
 // The render thread draws one frame per display refresh, not as many as
-// it can: over a second the frame count follows the refresh rate.
+// it can: 30 frames more take at least the refresh ticks between them,
+// however fast the machine (a slow or busy one only takes longer).
 TEST_F(Viewer, FramesComeOncePerDisplayRefresh) {
     MainWindow& w = start();
     ASSERT_TRUE(w.DXDraw1->paced());
-    const double refreshHz = 1e9 / w.DXDraw1->refreshNanoseconds();
+    const double interval = w.DXDraw1->refreshNanoseconds();
     w.Button1Click();
     ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() >= 2; }));
     const long first = w.DXDraw1->framesShown();
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double rate = (w.DXDraw1->framesShown() - first) * 1000.0 / t.elapsed();
-    EXPECT_LE(rate, refreshHz * 1.1 + 1) << "frames per second";
-    EXPECT_GE(rate, 10) << "frames per second";
+    ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() >= first + 30; }));
+    const double ticks = t.nsecsElapsed() / interval;
+    EXPECT_LE(w.DXDraw1->framesShown() - first, ticks * 1.1 + 1) << "in " << ticks << " ticks";
 }
 
 TEST_F(Viewer, LogRecordsStartResizeOpenAndClose) {

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "shell/window/display_surface.h"
@@ -16,52 +18,66 @@
 namespace kv {
 namespace {
 
+// Lets the event loop run for `ms` milliseconds.
 void spinFor(int ms) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// A file written in two parts with a pause shorter than the settling time
+// Runs the event loop until done() holds or ten seconds have passed.
+bool spinUntil(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+// A file written in two parts with a pause well within the settling time
 // is read once, whole; a file replaced by renaming another over it is
-// still watched; a change undone before it settles reads nothing; nothing
-// is read while the window is busy.
+// still watched; nothing is read while the window is busy, and the watch
+// asks again until it is not.
 TEST(SceneWatchFiles, ReadsAFileOnceItHasSettled) {
     test::ScratchFolder dir("scene_watch");
     const std::string file = dir.path("a.3ds");
     test::writeText(file, "first");
     std::vector<std::string> reads;
     bool ready = true;
-    SceneWatch watch([&] { reads.push_back(test::readText(file)); }, [&] { return ready; }, 200);
+    int asked = 0;  // how often the watch asked whether the window is ready
+    SceneWatch watch([&] { reads.push_back(test::readText(file)); },
+                     [&] {
+                         ++asked;
+                         return ready;
+                     },
+                     500);
     watch.setFiles({QString::fromStdString(file)});
-    spinFor(300);
+    spinFor(600);  // longer than the settling time
     EXPECT_TRUE(reads.empty()) << "nothing changed yet";
 
     test::writeText(file, "second, part one");
-    spinFor(120);
+    spinFor(100);  // a pause, a fifth of the settling time
     std::ofstream(file, std::ios::app) << " and part two";
-    spinFor(600);
+    ASSERT_TRUE(spinUntil([&] { return !reads.empty(); }));
     EXPECT_EQ(reads, std::vector<std::string>{"second, part one and part two"});
 
-    test::writeText(dir.path("tmp"), "third, by rename");
-    std::filesystem::rename(dir.path("tmp"), file);
-    spinFor(600);
-    ASSERT_EQ(reads.size(), 2u);
-    EXPECT_EQ(reads[1], "third, by rename");
-    test::writeText(dir.path("tmp"), "fourth, by rename again");
-    std::filesystem::rename(dir.path("tmp"), file);
-    spinFor(600);
-    ASSERT_EQ(reads.size(), 3u);
-    EXPECT_EQ(reads[2], "fourth, by rename again");
+    for (const std::string text : {"third, by rename", "fourth, by rename again"}) {
+        const size_t before = reads.size();
+        test::writeText(dir.path("tmp"), text);
+        std::filesystem::rename(dir.path("tmp"), file);
+        ASSERT_TRUE(spinUntil([&] { return reads.size() > before; })) << text;
+        EXPECT_EQ(reads.back(), text);
+    }
 
     ready = false;
+    asked = 0;
     std::ofstream(file, std::ios::app) << ", fifth";
-    spinFor(600);
+    ASSERT_TRUE(spinUntil([&] { return asked >= 2; })) << "the watch never asked";
     EXPECT_EQ(reads.size(), 3u) << "read while busy";
     ready = true;
-    spinFor(300);
-    ASSERT_EQ(reads.size(), 4u);
-    EXPECT_EQ(reads[3], "fourth, by rename again, fifth");
+    ASSERT_TRUE(spinUntil([&] { return reads.size() > 3; }));
+    EXPECT_EQ(reads, (std::vector<std::string>{"second, part one and part two", "third, by rename",
+                                               "fourth, by rename again",
+                                               "fourth, by rename again, fifth"}));
 }
 
 // A texture of a scene: a red BMP of 2 x 2 pixels, or blue.
@@ -98,9 +114,16 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
     EXPECT_FALSE(s.ssp) << "a running renderer runs on";
     EXPECT_EQ(w.watch()->files(), QStringList{QString::fromStdString(file)});
 
+    // Each read on change ends with a line in the log.
+    const auto readsLogged = [&] {
+        const std::vector<std::string> l = log();
+        return std::count_if(l.begin(), l.end(),
+                             [](const std::string& x) { return x == "Read on change : w.3ds"; });
+    };
     for (int save = 0; save < 3; ++save) {
+        const auto before = readsLogged();
         test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
-        spinFor(500);
+        ASSERT_TRUE(spinUntil([&] { return readsLogged() > before; })) << "save " << save;
     }
     ASSERT_EQ(warnings_.size(), 1u);
     EXPECT_EQ(warnings_[0], "Invalid numeric input\n" + file + ", line 3");

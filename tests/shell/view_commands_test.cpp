@@ -170,18 +170,30 @@ TEST_F(Viewer, OverlaysAreOnTheSurfaceNotInTheFrame) {
     EXPECT_EQ(surface(), frame);
 }
 
-// The frame rate counts the frames shown over half a second.
+// The frame rate counts the frames shown over half a second: at most the
+// frames the test saw shown since it was switched on, over at least the
+// 0.45 s the sample timer may take (a coarse timer may fire 5% early, and
+// a little more for its rounding), and at least those frames less the
+// one or two that came after the sample, over the time the test waited;
+// milliseconds per frame are its inverse.
 TEST_F(Viewer, FrameRateFollowsTheFramesShown) {
     MainWindow& w = start();
+    const long before = w.DXDraw1->framesShown();
+    QElapsedTimer t;
+    t.start();
     w.menu().FrameRate1->trigger();
     w.Button1Click();
     ASSERT_TRUE(spinUntil([&] { return w.overlays().frameRateText() != "0.0 fps"; }));
+    const double waited = t.nsecsElapsed() * 1e-9;
+    const long frames = w.DXDraw1->framesShown() - before;
     const QString text = w.overlays().frameRateText();
-    EXPECT_TRUE(text.contains(" fps  ") && text.endsWith(" ms")) << text.toStdString();
+    ASSERT_TRUE(text.contains(" fps  ") && text.endsWith(" ms")) << text.toStdString();
     const double fps = text.section(' ', 0, 0).toDouble();
-    const double refresh = 1e9 / w.DXDraw1->refreshNanoseconds();
-    EXPECT_GT(fps, 5);
-    EXPECT_LT(fps, refresh * 1.2 + 1);
+    const double ms = text.section(' ', 3, 3).toDouble();
+    EXPECT_LE(fps, frames / 0.45 + 0.05) << frames << " frames";
+    EXPECT_GE(fps, (frames - 2) / waited - 0.05) << frames << " frames in " << waited << " s";
+    EXPECT_NEAR(fps * ms, 1000, fps * 0.05 + ms * 0.05 + 1) << text.toStdString();
+    EXPECT_LT(fps, 1e9 / w.DXDraw1->refreshNanoseconds() * 1.2 + 1);
 }
 
 // The key help shows the options as they are, after a key or a command.

@@ -84,11 +84,12 @@ protected:
         return *w_;
     }
 
-    // Runs the event loop until done() holds or two seconds have passed.
+    // Runs the event loop until done() holds or ten seconds have passed: a
+    // bound only a fault reaches, also in sanitizer builds on a busy machine.
     bool spinUntil(const std::function<bool()>& done) {
         QElapsedTimer t;
         t.start();
-        while (!done() && t.elapsed() < 2000)
+        while (!done() && t.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         return done();
     }

@@ -53,23 +53,23 @@ bool containsAt(const QImage& whole, const QImage& part, int x) {
 // the frame centred on black in full screen and leaves it with Escape,
 // saves a screenshot equal to the screen, and the same one with the key
 // help and frame rate on the screen, shows statistics that move on,
-// paints the loading window while a large texture loads, and closes
-// through File, Exit, logging the scale last. Run again with --watch, it
-// shows a rewritten scene within a second and a broken one with one
-// message box.
+// paints the loading window while a texture loads, and closes through
+// File, Exit, logging the scale last. Run again with --watch, it shows a
+// rewritten scene, and a broken one with one message box.
 TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     test::ScratchFolder dir("viewer_xvfb");
     test::writeText(dir.path("first.3ds"), test::squaresScene());
     test::writeText(dir.path("second.3ds"),
                     "0 0 0\r\n//255 0 0 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
-    // A texture large enough that reading it takes a while.
-    QImage huge(4000, 4000, QImage::Format_RGB32);
-    for (int y = 0; y < huge.height(); ++y)
-        for (int x = 0; x < huge.width(); ++x)
-            huge.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256));
-    ASSERT_TRUE(huge.save(QString::fromStdString(dir.path("huge.jpg")), "JPEG", 95));
-    test::writeText(dir.path("huge.3ds"),
-                    "0 0 0\r\nhuge.jpg (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
+    // A picture texture, whose load the script holds while it looks at
+    // the loading window.
+    QImage held(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < held.height(); ++y)
+        for (int x = 0; x < held.width(); ++x)
+            held.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256));
+    ASSERT_TRUE(held.save(QString::fromStdString(dir.path("held.jpg")), "JPEG", 95));
+    test::writeText(dir.path("held.3ds"),
+                    "0 0 0\r\nheld.jpg (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
     test::writeText(dir.path("watched.3ds"),
                     "0 0 0\r\n//255 0 0 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
     test::writeText(dir.path("watched_next.3ds"),
@@ -138,7 +138,7 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     EXPECT_GT(countColour(loading, qRgb(0xAA, 0xAA, 0xCC)), loading.width() * loading.height() / 3)
         << "the loading window is not painted";
 
-    // Watching: the rewritten scene within a second, one box for a broken
+    // Watching: the rewritten scene, one box for a broken
     // file however often it is written, none after it was closed.
     const QImage watch1(QString::fromStdString(dir.path("watch1.png")));
     const QImage watch2(QString::fromStdString(dir.path("watch2.png")));

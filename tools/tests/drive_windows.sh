@@ -46,6 +46,17 @@ start_window() {  # program, caption: starts it and waits for its window
   wait_window "$2" >/dev/null
 }
 
+shoot_steady() {  # the screen into $1 once two looks a tenth of a second apart agree (10 s at most)
+  import -window root "$1"
+  for _ in $(seq 100); do
+    sleep 0.1
+    import -window root "$1.next.png"
+    compare -metric AE "$1" "$1.next.png" null: 2>/dev/null && break
+    mv "$1.next.png" "$1"
+  done
+  rm -f "$1.next.png"
+}
+
 type_text() { xdotool type --delay 10 "$1"; }
 replace_text() { xdotool key ctrl+a; type_text "$1"; }
 
@@ -62,7 +73,7 @@ xdotool key Tab
 replace_text "0.5"
 xdotool key Tab
 replace_text "4"
-[ -z "$shots" ] || import -window root "$shots/blokkar_window.png"
+[ -z "$shots" ] || shoot_steady "$shots/blokkar_window.png"
 xdotool key Tab Tab space
 wait_file "$work/relief.3ds"
 kill "${pids[-1]}"
@@ -81,6 +92,5 @@ wait_window "Open" >/dev/null
 type_text "$work/sound/three.raw"
 xdotool key Return
 wait_file "$work/sound/ribbon.3ds"
-sleep 0.3
-[ -z "$shots" ] || import -window root "$shots/sonfell_window.png"
+[ -z "$shots" ] || shoot_steady "$shots/sonfell_window.png"
 echo "drive_windows: both windows wrote their scenes"
