@@ -3,7 +3,10 @@
 // only where sweepPath() chose it. Headers come first: inline functions they
 // define keep the baseline target. GCC 12 warns of the undefined start
 // values the intrinsics' headers use on purpose.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
 #include <immintrin.h>
 
 #include "raster/vector_walk.h"
@@ -44,8 +47,9 @@ struct LitLanes {
 
 KV_AVX512 inline __m512i laneSteps(uint32_t start, uint32_t step) {
     const __m512i iota = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    return _mm512_add_epi32(_mm512_set1_epi32(static_cast<int32_t>(start)),
-                            _mm512_mullo_epi32(iota, _mm512_set1_epi32(static_cast<int32_t>(step))));
+    return _mm512_add_epi32(
+        _mm512_set1_epi32(static_cast<int32_t>(start)),
+        _mm512_mullo_epi32(iota, _mm512_set1_epi32(static_cast<int32_t>(step))));
 }
 
 // Writes the colours col of the lanes in keep to the pixels at: those are
@@ -90,11 +94,11 @@ KV_AVX512 void walkLanes(const SampleRun& r, uint32_t mv, uint32_t* frame, Colou
         const __m512i at = _mm512_add_epi32(_mm512_mullo_epi32(_mm512_srli_epi32(y, 16), stride),
                                             _mm512_srli_epi32(x, 16));
         const __m512i texel = _mm512_min_epu32(_mm512_srli_epi32(u, 16), lastTexel);
-        const __m512i tex = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), valid, texel,
-                                                        r.texels, 4);
+        const __m512i tex =
+            _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), valid, texel, r.texels, 4);
         const __m512i next = _mm512_alignr_epi32(at, at, 1);  // lane i holds lane i + 1's
-        const auto keep = static_cast<__mmask16>(
-            (_mm512_cmpneq_epi32_mask(at, next) & (top - 1)) | top);
+        const auto keep =
+            static_cast<__mmask16>((_mm512_cmpneq_epi32_mask(at, next) & (top - 1)) | top);
         storeLast(frame, keep, at, colour(tex));
         x = _mm512_add_epi32(x, xs16);
         y = _mm512_add_epi32(y, ys16);
