@@ -102,9 +102,10 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
         }
         const int32_t n = std::min(kBatch, vs - from);
         // The vector planner leaves the lines it cannot plan alone (clipped
-        // or very long ones) to the scalar one.
+        // or very long ones) to the scalar one; one or two lines cost it
+        // more than the scalar planner.
         uint32_t scalarLines = (1u << n) - 1;
-        if (vectorPlan) scalarLines = planLinesAvx512(plan, from, n, lines);
+        if (vectorPlan && n >= kVectorPlanMin) scalarLines = planLinesAvx512(plan, from, n, lines);
         for (int32_t j = 0; j < n; ++j)
             if (scalarLines >> j & 1) planLine(plan, from + j, lines[j]);
         for (int32_t j = 0; j < n; ++j) {

@@ -15,4 +15,7 @@ namespace kv {
 // sweepPathOffered(SweepPath::Avx512).
 uint32_t planLinesAvx512(const SweepPlan& p, int32_t from, int32_t n, SweepLine* lines);
 
+// Fewer lines than this take planLine alone.
+inline constexpr int32_t kVectorPlanMin = 3;
+
 }  // namespace kv

@@ -66,8 +66,8 @@ KV_AVX512 __mmask8 plan8(const SweepPlan& p, int32_t from, EightLines& e, __mmas
     const __m512i lastK = _mm512_sub_epi64(hs, _mm512_set1_epi64(1));
     const __m512i ex = _mm512_add_epi64(lx, _mm512_mullo_epi64(lastK, xs));
     const __m512i ey = _mm512_add_epi64(ly, _mm512_mullo_epi64(lastK, ys));
-    const __mmask8 inside = within(lx, 0, p.xHi) & within(ly, p.yLo, p.yHi) &
-                            within(ex, 0, p.xHi) & within(ey, p.yLo, p.yHi) &
+    const __mmask8 inside = within(lx, 0, p.xHi) & within(ly, p.yLo, p.yHi) & within(ex, 0, p.xHi) &
+                            within(ey, p.yLo, p.yHi) &
                             _mm512_cmplt_epi64_mask(hs, _mm512_set1_epi64(1024));
     const __m512i vi = _mm512_min_epi64(
         _mm512_srai_epi64(_mm512_mullo_epi64(line, _mm512_set1_epi64(p.vstep)), 16),
