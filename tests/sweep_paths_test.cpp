@@ -38,17 +38,18 @@ struct Fill {
 // other (so several samples, and several polygons, meet on one pixel).
 std::vector<Quad> quads() {
     std::vector<Quad> qs = {
-        {10, 10, 400, 12, 12, 40, 402, 44},        // wide, lines along the rows
-        {600, 300, 30, 290, 610, 330, 25, 320},    // the same, running left
-        {100, 20, 104, 470, 130, 22, 128, 466},    // tall and thin: lines down the columns
-        {50, 460, 300, 200, 60, 470, 310, 210},    // diagonal lines
-        {-200, -100, 900, 50, -150, 600, 800, 700},    // over every edge
-        {630, 100, 700, 100, 630, 140, 700, 140},  // off the right edge
-        {-30, 250, 20, 250, -30, 251, 20, 252},    // a thin ribbon off the left edge
-        {5, 5, 6, 5, 5, 6, 6, 6},                  // one or two pixels
-        {300, 300, 300, 300, 300, 300, 300, 300},  // a point
-        {200, 100, 217, 103, 199, 118, 216, 120},  // a small quad: lines under a vector
-        {639, 0, 0, 479, 639, 5, 0, 476},          // corner to corner
+        {10, 10, 400, 12, 12, 40, 402, 44},          // wide, lines along the rows
+        {600, 300, 30, 290, 610, 330, 25, 320},      // the same, running left
+        {100, 20, 104, 470, 130, 22, 128, 466},      // tall and thin: lines down the columns
+        {50, 460, 300, 200, 60, 470, 310, 210},      // diagonal lines
+        {-200, -100, 900, 50, -150, 600, 800, 700},  // over every edge
+        {630, 100, 700, 100, 630, 140, 700, 140},    // off the right edge
+        {-30, 250, 20, 250, -30, 251, 20, 252},      // a thin ribbon off the left edge
+        {5, 5, 6, 5, 5, 6, 6, 6},                    // one or two pixels
+        {300, 300, 300, 300, 300, 300, 300, 300},    // a point
+        {200, 100, 217, 103, 199, 118, 216, 120},    // a small quad: lines under a vector
+        {639, 0, 0, 479, 639, 5, 0, 476},            // corner to corner
+        {400, 400, 403, 400, 400, 403, 403, 404},    // a relief's cell: a few short lines
     };
     uint32_t seed = 12345;
     const auto next = [&seed](int lo, int hi) {
@@ -67,8 +68,8 @@ std::vector<Quad> quads() {
 
 // Every quad drawn with fill into each band of rows in turn (a band's
 // edges clip like the frame's), at quality eq, on the path given.
-Picture draw(SweepPath path, const Fill& f, double eq, const std::vector<std::pair<int, int>>& bands,
-             const texture& tex) {
+Picture draw(SweepPath path, const Fill& f, double eq,
+             const std::vector<std::pair<int, int>>& bands, const texture& tex) {
     EXPECT_TRUE(setSweepPath(path));
     Picture p;
     poly depth{};
@@ -97,9 +98,9 @@ TEST(SweepPaths, EveryOfferedPathDrawsTheScalarPicture) {
         {{97, 97}, {250, 240}},  // one row, and an empty band
     };
     const std::vector<Fill> fills = {
-        {false, false, 0},     {true, false, 0.5},      {true, false, 0.999991},
-        {true, false, 1.7},    {true, false, -0.3},     {true, false, 9e6},
-        {true, false, NAN},    {false, true, 0},        {true, true, 0.7},
+        {false, false, 0},  {true, false, 0.5},  {true, false, 0.999991},
+        {true, false, 1.7}, {true, false, -0.3}, {true, false, 9e6},
+        {true, false, NAN}, {false, true, 0},    {true, true, 0.7},
     };
     for (const Fill& f : fills)
         for (double eq : {0.37, 1.2, 1.8, 3.0, 4.3})
