@@ -57,8 +57,9 @@ struct SweepPlan {
 
 // Plans sample line `line`: its count, and where a line has samples on the
 // target, the first of them and the run. Fills in l field by field, which
-// later reads of the whole take straight from the stores.
-inline void planLine(const SweepPlan& p, int32_t line, SweepLine& l) {
+// later reads of the whole take straight from the stores. Inlined into the
+// sweep, as each polygon plans only a few lines.
+[[gnu::always_inline]] inline void planLine(const SweepPlan& p, int32_t line, SweepLine& l) {
     const int64_t lx = p.lx0 + line * p.lxs, ly = p.ly0 + line * p.lys;
     const int64_t rx = p.rx0 + line * p.rxs, ry = p.ry0 + line * p.rys;
     const int64_t span = std::max(std::llabs(lx - rx) >> 16, std::llabs(ly - ry) >> 16);
