@@ -24,10 +24,13 @@ public:
         }
         return lastOut_;
     }
+    double lum() const { return lum_; }
+    // Whether every product lum * channel fits 32 bits (NaN fails the test).
+    bool quick() const { return quick_; }
 
 private:
     double lum_;
-    bool quick_;  // every product fits 32 bits (NaN fails the test)
+    bool quick_;
     mutable uint32_t lastIn_ = 0, lastOut_ = 0;
     mutable std::array<uint64_t, 4> known_{};  // a bit per channel value scaled
     mutable std::array<uint32_t, 256> scaled_;

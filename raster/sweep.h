@@ -9,7 +9,9 @@
 #include "base/rounding.h"
 #include "base/texture.h"
 #include "raster/draw_target.h"
-#include "raster/sweep_walk.h"
+#include "raster/sweep_line.h"
+#include "raster/sweep_path.h"
+#include "raster/vector_plan.h"
 
 namespace kv {
 
@@ -17,39 +19,6 @@ namespace kv {
 // line, 3 and 4 the last; the left side runs 1 to 3, the right side 2 to 4.
 struct Quad {
     int32_t x1, y1, x2, y2, x3, y3, x4, y4;
-};
-
-// Whether a sample line from (lx, ly) to (rx, ry) with hs samples surely
-// has none in 0..xHi by yLo..yHi, told before its steps are worked out. Its
-// samples lie within the end points' box but for the rounding of the
-// steps, under half a unit per step, so less than hs / 2 + 1 units.
-inline bool lineMisses(int64_t lx, int64_t ly, int64_t rx, int64_t ry, int32_t hs, int64_t xHi,
-                       int64_t yLo, int64_t yHi) {
-    const int64_t slack = hs / 2 + 1;
-    return std::max(lx, rx) + slack < 0 || std::min(lx, rx) - slack > xHi ||
-           std::max(ly, ry) + slack < yLo || std::min(ly, ry) - slack > yHi;
-}
-
-// The 16.16 step of texture u across a sample line of hs samples, 255 / hs;
-// worked out once for the short lines most polygons have.
-inline int64_t texelStepOf(int32_t hs) {
-    return static_cast<int64_t>(roundEven(255.0 / hs * kFixedOne));
-}
-inline const std::array<int32_t, 1024> kShortLineTexelSteps = [] {
-    std::array<int32_t, 1024> steps{};
-    for (int32_t hs = 1; hs < 1024; ++hs) steps[hs] = static_cast<int32_t>(texelStepOf(hs));
-    return steps;
-}();
-inline int64_t texelStep(int32_t hs) {
-    return hs < 1024 ? kShortLineTexelSteps[hs] : texelStepOf(hs);
-}
-
-// One sample line as the sweep plans it: its sample count hs, the first
-// sample on the target (hs when none is) and the run of samples there.
-struct SweepLine {
-    int32_t hs;
-    int64_t first;
-    SampleRun run;
 };
 
 // The quadrilateral sweep shared by the sweep fills. A left point walks the
@@ -103,35 +72,21 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
     const int64_t rxs = sideStep(c.x4 - c.x2), rys = sideStep(c.y4 - c.y2);
     const int64_t vstep = r64(254.0 / vs * kFixedOne);
 
-    const int64_t xHi = int64_t{mx} * kFixedOne + (kFixedOne - 1);
-    const int64_t yLo = int64_t{S.top} * kFixedOne,
-                  yHi = int64_t{S.bottom} * kFixedOne + (kFixedOne - 1);
-    // Fills in l field by field, which later reads of the whole take
-    // straight from the stores.
-    const auto plan = [&](int32_t line, SweepLine& l) {
-        const int64_t lx = toFixed(c.x1) + line * lxs, ly = toFixed(c.y1) + line * lys;
-        const int64_t rx = toFixed(c.x2) + line * rxs, ry = toFixed(c.y2) + line * rys;
-        const int64_t span = std::max(std::llabs(lx - rx) >> 16, std::llabs(ly - ry) >> 16);
-        const int32_t hs = std::max(static_cast<int32_t>(roundEven(double(span) * eQuality)), 1);
-        l.hs = l.first = hs;
-        if (lineMisses(lx, ly, rx, ry, hs, xHi, yLo, yHi)) return;
-        const auto quick = [](double v) { return static_cast<int64_t>(roundEven(v)); };
-        const int64_t xs = quick(double(rx - lx) / hs);
-        const int64_t ys = quick(double(ry - ly) / hs);
-        int64_t kmin = 0, kmax = hs - 1;
-        clipLine(lx, xs, ly, ys, 0, xHi, yLo, yHi, kmin, kmax);
-        if (kmin > kmax) return;
-        const int64_t us = texelStep(hs);
-        const auto vi = static_cast<uint32_t>(std::min<int64_t>((line * vstep) >> 16, 255));
-        const auto low = [](int64_t v) { return static_cast<uint32_t>(v); };
-        l.first = kmin;
-        SampleRun& r = l.run;
-        r.x = low(lx + kmin * xs), r.y = low(ly + kmin * ys), r.u = low(kmin * us);
-        r.xs = low(xs), r.ys = low(ys), r.us = low(us);
-        r.count = kmax - kmin + 1;
-        r.texels = a.row(vi);
-    };
-
+    const SweepPlan plan{toFixed(c.x1),
+                         toFixed(c.y1),
+                         toFixed(c.x2),
+                         toFixed(c.y2),
+                         lxs,
+                         lys,
+                         rxs,
+                         rys,
+                         vstep,
+                         eQuality,
+                         int64_t{mx} * kFixedOne + (kFixedOne - 1),
+                         int64_t{S.top} * kFixedOne,
+                         int64_t{S.bottom} * kFixedOne + (kFixedOne - 1),
+                         &a};
+    const bool vectorPlan = sweepPath() == SweepPath::Avx512;
     const uint32_t mv = S.mv;
     shader.startPolygon(vs);
     // Work since the last look at the stop request: a polygon may need
@@ -146,7 +101,13 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
             if (S.stopping()) return;
         }
         const int32_t n = std::min(kBatch, vs - from);
-        for (int32_t j = 0; j < n; ++j) plan(from + j, lines[j]);
+        // The vector planner leaves the lines it cannot plan alone (clipped
+        // or very long ones) to the scalar one; one or two lines cost it
+        // more than the scalar planner.
+        uint32_t scalarLines = (1u << n) - 1;
+        if (vectorPlan && n >= kVectorPlanMin) scalarLines = planLinesAvx512(plan, from, n, lines);
+        for (int32_t j = 0; j < n; ++j)
+            if (scalarLines >> j & 1) planLine(plan, from + j, lines[j]);
         for (int32_t j = 0; j < n; ++j) {
             const SweepLine& l = lines[j];
             const auto state = shader.line(l.hs, l.first);

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "raster/fills.h"
+#include "raster/sweep.h"
+#include "raster/sweep_path.h"
+#include "test_support.h"
+
+namespace kv {
+namespace {
+
+constexpr int32_t kW = 640, kH = 480;
+constexpr uint32_t kUnset = 0xDEADBEu;
+
+// Restores the path the process started with.
+struct PathGuard {
+    SweepPath was = sweepPath();
+    ~PathGuard() { setSweepPath(was); }
+};
+
+struct Picture {
+    std::vector<uint32_t> q = std::vector<uint32_t>(kW * kH, kUnset);
+    std::vector<float> zb = std::vector<float>(kW * kH, 1e30f);
+};
+
+// One of the four sweep fills; lum < 0 picks the unlit ones, depth the
+// depth-tested ones.
+struct Fill {
+    bool lit, depth;
+    double lum;
+};
+
+// Quadrilaterals whose sample lines are short and long, run right, left,
+// up, down and along the rows, cross the frame's edges and lie on each
+// other (so several samples, and several polygons, meet on one pixel).
+std::vector<Quad> quads() {
+    std::vector<Quad> qs = {
+        {10, 10, 400, 12, 12, 40, 402, 44},          // wide, lines along the rows
+        {600, 300, 30, 290, 610, 330, 25, 320},      // the same, running left
+        {100, 20, 104, 470, 130, 22, 128, 466},      // tall and thin: lines down the columns
+        {50, 460, 300, 200, 60, 470, 310, 210},      // diagonal lines
+        {-200, -100, 900, 50, -150, 600, 800, 700},  // over every edge
+        {630, 100, 700, 100, 630, 140, 700, 140},    // off the right edge
+        {-30, 250, 20, 250, -30, 251, 20, 252},      // a thin ribbon off the left edge
+        {5, 5, 6, 5, 5, 6, 6, 6},                    // one or two pixels
+        {300, 300, 300, 300, 300, 300, 300, 300},    // a point
+        {200, 100, 217, 103, 199, 118, 216, 120},    // a small quad: lines under a vector
+        {639, 0, 0, 479, 639, 5, 0, 476},            // corner to corner
+        {400, 400, 403, 400, 400, 403, 403, 404},    // a relief's cell: a few short lines
+    };
+    uint32_t seed = 12345;
+    const auto next = [&seed](int lo, int hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + static_cast<int>((seed >> 8) % static_cast<uint32_t>(hi - lo + 1));
+    };
+    for (int i = 0; i < 16; ++i) {  // about a tenth of the frame each, some over its edges
+        const int32_t cx = next(-50, 690), cy = next(-50, 530);
+        Quad q{};
+        for (int32_t* v : {&q.x1, &q.x2, &q.x3, &q.x4}) *v = cx + next(-90, 90);
+        for (int32_t* v : {&q.y1, &q.y2, &q.y3, &q.y4}) *v = cy + next(-70, 70);
+        qs.push_back(q);
+    }
+    return qs;
+}
+
+// Every quad drawn with fill into each band of rows in turn (a band's
+// edges clip like the frame's), at quality eq, on the path given.
+Picture draw(SweepPath path, const Fill& f, double eq,
+             const std::vector<std::pair<int, int>>& bands, const texture& tex) {
+    EXPECT_TRUE(setSweepPath(path));
+    Picture p;
+    poly depth{};
+    int n = 0;
+    for (const auto& [top, bottom] : bands)
+        for (const Quad& c : quads()) {
+            const DrawTarget t{p.q.data(), p.zb.data(), kW, kW - 1, kH - 1, top, bottom};
+            for (int k = 1; k <= 4; ++k) depth[k].z = 1.0 + ((n * 7 + k * 3) % 11) / 3.0;
+            ++n;
+            if (f.depth && f.lit) depthSweepFillLit(t, c, tex, eq, depth, f.lum);
+            if (f.depth && !f.lit) depthSweepFill(t, c, tex, eq, depth);
+            if (!f.depth && f.lit) sweepFillLit(t, c, tex, eq, f.lum);
+            if (!f.depth && !f.lit) sweepFill(t, c, tex, eq);
+        }
+    return p;
+}
+
+TEST(SweepPaths, EveryOfferedPathDrawsTheScalarPicture) {
+    if (!sweepPathOffered(SweepPath::Avx512))
+        GTEST_SKIP() << "this processor lacks AVX-512: only the scalar path runs here";
+    PathGuard guard;
+    const auto tex = test::coordTexture();
+    const std::vector<std::vector<std::pair<int, int>>> bandings = {
+        {{0, kH - 1}},
+        {{0, 200}, {201, 333}, {334, kH - 1}},
+        {{97, 97}, {250, 240}},  // one row, and an empty band
+    };
+    const std::vector<Fill> fills = {
+        {false, false, 0},  {true, false, 0.5},  {true, false, 0.999991},
+        {true, false, 1.7}, {true, false, -0.3}, {true, false, 9e6},
+        {true, false, NAN}, {false, true, 0},    {true, true, 0.7},
+    };
+    for (const Fill& f : fills)
+        for (double eq : {0.37, 1.2, 1.8, 3.0, 4.3})
+            for (size_t b = 0; b < bandings.size(); ++b) {
+                const Picture scalar = draw(SweepPath::Scalar, f, eq, bandings[b], *tex);
+                const Picture vector = draw(SweepPath::Avx512, f, eq, bandings[b], *tex);
+                const std::string what = std::string(f.lit ? "lit " : "") +
+                                         (f.depth ? "depth " : "") + std::to_string(f.lum) +
+                                         " quality " + std::to_string(eq) + " banding " +
+                                         std::to_string(b);
+                ASSERT_NE(scalar.q, Picture{}.q) << what;
+                ASSERT_EQ(vector.q, scalar.q) << what;
+                ASSERT_EQ(vector.zb, scalar.zb) << what;
+            }
+}
+
+TEST(SweepPaths, KnownPathsAndTheirChoice) {
+    PathGuard guard;
+    EXPECT_TRUE(sweepPathOffered(SweepPath::Scalar));
+    EXPECT_TRUE(setSweepPath(SweepPath::Scalar));
+    EXPECT_EQ(sweepPath(), SweepPath::Scalar);
+    EXPECT_EQ(setSweepPath(SweepPath::Avx512), sweepPathOffered(SweepPath::Avx512));
+    EXPECT_EQ(sweepPath() == SweepPath::Avx512, sweepPathOffered(SweepPath::Avx512));
+}
+
+}  // namespace
+}  // namespace kv
