@@ -27,28 +27,28 @@ void spinFor(int ms) {
 // still watched; a change undone before it settles reads nothing; nothing
 // is read while the window is busy.
 TEST(SceneWatchFiles, ReadsAFileOnceItHasSettled) {
-    test::ScratchFolder dir("scene_watch");
+    const test::ScratchFolder& dir = test::scratch();
     const std::string file = dir.path("a.3ds");
-    test::writeText(file, "first");
+    test::writeFile(file, "first");
     std::vector<std::string> reads;
     bool ready = true;
-    SceneWatch watch([&] { reads.push_back(test::readText(file)); }, [&] { return ready; }, 200);
+    SceneWatch watch([&] { reads.push_back(test::readFile(file)); }, [&] { return ready; }, 200);
     watch.setFiles({QString::fromStdString(file)});
     spinFor(300);
     EXPECT_TRUE(reads.empty()) << "nothing changed yet";
 
-    test::writeText(file, "second, part one");
+    test::writeFile(file, "second, part one");
     spinFor(120);
     std::ofstream(file, std::ios::app) << " and part two";
     spinFor(600);
     EXPECT_EQ(reads, std::vector<std::string>{"second, part one and part two"});
 
-    test::writeText(dir.path("tmp"), "third, by rename");
+    test::writeFile(dir.path("tmp"), "third, by rename");
     std::filesystem::rename(dir.path("tmp"), file);
     spinFor(600);
     ASSERT_EQ(reads.size(), 2u);
     EXPECT_EQ(reads[1], "third, by rename");
-    test::writeText(dir.path("tmp"), "fourth, by rename again");
+    test::writeFile(dir.path("tmp"), "fourth, by rename again");
     std::filesystem::rename(dir.path("tmp"), file);
     spinFor(600);
     ASSERT_EQ(reads.size(), 3u);
@@ -92,29 +92,29 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
     ASSERT_TRUE(spinUntil([&] { return s.b[1][0][0] == 0x0000FFu; }))
         << "the texture was not read again";
 
-    test::writeText(
+    test::writeFile(
         file, "0 0 0\r\n//0 255 0 (2)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n1 1 1 2 1 1 1 2 1 2 2 1\r\n");
     ASSERT_TRUE(spinUntil([&] { return s.p == 2; })) << "the scene was not read again";
     EXPECT_FALSE(s.ssp) << "a running renderer runs on";
     EXPECT_EQ(w.watch()->files(), QStringList{QString::fromStdString(file)});
 
     for (int save = 0; save < 3; ++save) {
-        test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
+        test::writeFile(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
         spinFor(500);
     }
     ASSERT_EQ(warnings_.size(), 1u);
     EXPECT_EQ(warnings_[0], "Invalid numeric input\n" + file + ", line 3");
     EXPECT_EQ(s.p, 2) << "the scene shown stays";
 
-    test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
+    test::writeFile(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
     ASSERT_TRUE(spinUntil([&] { return s.p == 1; }));
-    test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
+    test::writeFile(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
     ASSERT_TRUE(spinUntil([&] { return warnings_.size() == 2; }))
         << "a failure after a good read is told";
 
     w.menu().ReloadOnChange1->trigger();  // off
     EXPECT_EQ(w.watch(), nullptr);
-    test::writeText(file, "0 0 0\r\n");
+    test::writeFile(file, "0 0 0\r\n");
     spinFor(500);
     EXPECT_EQ(s.p, 1);
 }
