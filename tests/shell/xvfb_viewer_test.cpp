@@ -75,8 +75,9 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
                     "0 0 0\r\n//255 0 0 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
     test::writeFile(dir.path("watched_next.3ds"),
                     "0 0 0\r\n//0 0 255 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
-    const std::string cmd = std::string("bash ") + KV_DRIVE_VIEWER + " " + KV_KORVANE_BIN + " " +
-                            dir.path("") + " > " + dir.path("drive.out") + " 2>&1";
+    const std::string cmd = test::privateSettings() + " bash " + KV_DRIVE_VIEWER + " " +
+                            KV_KORVANE_BIN + " " + dir.path("") + " > " + dir.path("drive.out") +
+                            " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << test::readFile(dir.path("drive.out"));
     EXPECT_EQ(test::readFile(dir.path("status")), "0\n");
 

@@ -106,6 +106,8 @@ const ScratchFolder& scratch() {
     return *ScratchFolders::current;
 }
 
+std::string privateSettings() { return "XDG_CONFIG_HOME='" + scratch().path("settings") + "'"; }
+
 void giveEachTestAScratchFolder() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScratchFolders);
 }

@@ -39,6 +39,11 @@ private:
 // The running test's folder.
 const ScratchFolder& scratch();
 
+// A shell assignment to put before a command that runs windowed programs:
+// they keep their settings (the file dialog's state, say) in the running
+// test's folder, apart from other tests and from the user's own.
+std::string privateSettings();
+
 // Makes a scratch folder for each test and runs the test in it; call it
 // once, before RUN_ALL_TESTS.
 void giveEachTestAScratchFolder();

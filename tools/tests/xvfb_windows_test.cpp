@@ -17,9 +17,10 @@ TEST_F(Windows, TypedFieldsAndButtonWriteTheScenesUnderXvfb) {
     test::writeGreyBitmap(path("two.bmp"), 2, 1, [](int x, int) { return x == 0 ? 0 : 255; });
     test::writeFile(path("three.raw"), test::rawSamples({320, -640, 3200}));
     std::string out;
-    const int rc = test::runCommand(std::string("bash ") + KV_DRIVE_WINDOWS + " " + KV_BLOKKAR_BIN +
-                                        " " + KV_SONFELL_BIN + " " + dir().string(),
-                                    &out);
+    const int rc =
+        test::runCommand(kv::test::privateSettings() + " bash " + KV_DRIVE_WINDOWS + " " +
+                             KV_BLOKKAR_BIN + " " + KV_SONFELL_BIN + " " + dir().string(),
+                         &out);
     ASSERT_EQ(rc, 0) << out;
 
     EXPECT_EQ(maskColours(readFile(path("relief.3ds"))),
