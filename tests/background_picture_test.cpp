@@ -190,7 +190,7 @@ struct StopAtFirstReport : LoadReporter {
 // stop the frame is drawn with the resampled copy.
 TEST(BackgroundPicture, StretchedResampleEndsOnTheStopRequest) {
     const std::string file = writeFile("bg_claimed_huge.bmp", claimedHugeRle());
-    ASSERT_EQ(readBytes(file).size(), 76u);
+    ASSERT_EQ(readFile(file).size(), 76u);
     TRawImage huge;
     ASSERT_TRUE(loadBMPJPEG(huge, file, false, silentReporter()));
     ASSERT_EQ(huge.MX, 33554432);

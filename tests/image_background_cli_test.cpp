@@ -62,10 +62,10 @@ TEST(ImageBackgroundCli, PictureThatDoesNotLoadIsAnError) {
                                        .c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string err = readBytes("cli_bg_err.txt");
+    const std::string err = readFile("cli_bg_err.txt");
     EXPECT_NE(err.find("Error loading cli_bg_bad.bmp!"), std::string::npos) << err;
     EXPECT_NE(err.find("cannot load the picture"), std::string::npos) << err;
-    EXPECT_TRUE(readBytes("cli_bg_out.bmp").empty());
+    EXPECT_TRUE(readFile("cli_bg_out.bmp").empty());
 }
 
 }  // namespace

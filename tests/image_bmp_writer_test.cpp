@@ -37,7 +37,7 @@ std::vector<uint32_t> frame(int w, int h, int stride) {
 TEST(ImageBmpWriter, PureRedStaysPureRed) {
     const uint32_t red = 0x00FF0000;
     ASSERT_TRUE(writeBmp24("bw_red.bmp", &red, 1, 1, 1));
-    const std::string b = readBytes("bw_red.bmp");
+    const std::string b = readFile("bw_red.bmp");
     ASSERT_EQ(b.size(), 58u);
     EXPECT_EQ(b.substr(54), std::string("\x00\x00\xFF\x00", 4));  // blue, green, red, padding
     const QImage img("bw_red.bmp");
@@ -54,7 +54,7 @@ TEST(ImageBmpWriter, HeadersSizesAndRowPadding) {
          {Case{1, 1, 4}, Case{4, 2, 12}, Case{5, 3, 16}, Case{6, 1, 20}, Case{640, 480, 1920}}) {
         const std::vector<uint32_t> px = frame(c.w, c.h, c.w + 3);
         ASSERT_TRUE(writeBmp24("bw_size.bmp", px.data(), c.w, c.h, c.w + 3));
-        const std::string b = readBytes("bw_size.bmp");
+        const std::string b = readFile("bw_size.bmp");
         const uint32_t data = c.rowBytes * static_cast<uint32_t>(c.h);
         EXPECT_EQ(b.size(), 54 + data) << c.w;
         EXPECT_EQ(b.substr(0, 2), "BM");
@@ -85,7 +85,7 @@ TEST(ImageBmpWriter, BytesAreThePlainEncoding) {
         ASSERT_TRUE(writeBmp24("bw_bytes.bmp", px.data(), c.w, c.h, c.stride));
         const std::string want = bmp24(
             c.w, c.h, [&](int x, int y) { return px[static_cast<size_t>(y) * c.stride + x]; });
-        EXPECT_EQ(readBytes("bw_bytes.bmp"), want) << c.w << "x" << c.h;
+        EXPECT_EQ(readFile("bw_bytes.bmp"), want) << c.w << "x" << c.h;
     }
 }
 
@@ -103,7 +103,7 @@ TEST(ImageBmpWriter, FullDiskKeepsTheOldFile) {
         std::string why;
         EXPECT_FALSE(writeBmp24("bw_full/old.bmp", px.data(), 4, 3, 4, &why));
         EXPECT_TRUE(why.starts_with("Cannot write 'bw_full/old.bmp': ")) << why;
-        EXPECT_EQ(readBytes("bw_full/old.bmp"), "old picture");
+        EXPECT_EQ(readFile("bw_full/old.bmp"), "old picture");
         EXPECT_EQ(disk.names(), std::vector<std::string>{"old.bmp"});
     }
     std::filesystem::remove_all("bw_full");
@@ -131,7 +131,7 @@ TEST(ImageBmpWriter, UnwritableTargetOrEmptyFrameFails) {
     EXPECT_FALSE(writeBmp24("no_such_folder/x.bmp", px, 2, 2, 2));
     EXPECT_FALSE(writeBmp24("bw_empty.bmp", px, 0, 2, 2));
     EXPECT_FALSE(writeBmp24("bw_empty.bmp", px, 2, 2, 1));
-    EXPECT_TRUE(readBytes("bw_empty.bmp").empty());
+    EXPECT_TRUE(readFile("bw_empty.bmp").empty());
 }
 
 // A screenshot replaces its target whole or not at all: through a
@@ -157,9 +157,9 @@ TEST(ImageBmpWriter, TheTargetIsTheOldFileOrTheCompleteNewOne) {
         if (fd >= 0) ::close(fd);
     }
     EXPECT_TRUE(done.get());
-    EXPECT_EQ(readBytes("bw_atomic/shot.bmp"), readBytes("bw_atomic/linked.bmp"));
-    EXPECT_EQ(readBytes("bw_atomic/shot.bmp").size(), 54u + 2 * 8);
-    EXPECT_EQ(readBytes("bw_atomic/elsewhere.bmp"), "keep");
+    EXPECT_EQ(readFile("bw_atomic/shot.bmp"), readFile("bw_atomic/linked.bmp"));
+    EXPECT_EQ(readFile("bw_atomic/shot.bmp").size(), 54u + 2 * 8);
+    EXPECT_EQ(readFile("bw_atomic/elsewhere.bmp"), "keep");
     EXPECT_FALSE(writeBmp24("bw_atomic/folder.bmp", px, 2, 2, 2));
     std::string why;
     EXPECT_FALSE(writeBmp24("bw_atomic/shot.bmp.part", px, 2, 2, 2, &why));

@@ -156,17 +156,6 @@ inline std::string claimedHugeRle() {
     return bmpBytes(33554432, 2, 8, {0x204080, 0xFFFFFF}, stream, 1);
 }
 
-inline std::string readBytes(const std::string& name) {
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    std::string out;
-    if (!f) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    std::fclose(f);
-    return out;
-}
-
 // A w x h picture of the pixels px, and the pixels of a picture.
 inline TRawImage rawImage(int32_t w, int32_t h, const std::vector<uint32_t>& px) {
     TRawImage a;

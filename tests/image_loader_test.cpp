@@ -23,10 +23,10 @@ uint32_t at(const TRawImage& e, int x, int y) { return e.P[static_cast<size_t>(y
 
 TEST(ImageLoader, EndingChoosesTheDecoderInAnyCase) {
     writeFile("img_kind.bmp", bmp24(2, 1, [](int x, int) { return x ? 0x0000FFu : 0xFF0000u; }));
-    writeFile("img_kind.BMP", readBytes("img_kind.bmp"));
+    writeFile("img_kind.BMP", readFile("img_kind.bmp"));
     writeJpeg("img_kind.jpg", 16, 16, gradient);
     for (const char* name : {"img_kind.JPEG", "img_kind.jpe", "img_kind.Jpg"})
-        writeFile(name, readBytes("img_kind.jpg"));
+        writeFile(name, readFile("img_kind.jpg"));
     for (const char* name :
          {"img_kind.bmp", "img_kind.BMP", "img_kind.JPEG", "img_kind.jpe", "img_kind.Jpg"}) {
         RecordingReporter rep;

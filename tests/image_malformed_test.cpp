@@ -13,7 +13,7 @@ const std::string kTooLarge = " Pictures of more than 64 megapixels are not load
 
 std::string validJpeg() {
     writeJpeg("img_bad_src.jpg", 64, 48, gradient);
-    return readBytes("img_bad_src.jpg");
+    return readFile("img_bad_src.jpg");
 }
 
 // The position of the first byte after the start-of-scan header.

@@ -23,11 +23,11 @@ TEST(SaveFile, FullDiskFailingOnlyAtTheFlushKeepsTheOldFile) {
         disk.fill();
         const std::string why = saveFileChecked("sf_full/old.txt", fewBytes);
         EXPECT_TRUE(why.starts_with("Cannot write 'sf_full/old.txt': ")) << why;
-        EXPECT_EQ(readBytes("sf_full/old.txt"), "old text");
+        EXPECT_EQ(readFile("sf_full/old.txt"), "old text");
         EXPECT_EQ(disk.names(), std::vector<std::string>{"old.txt"});
         disk.empty();
         EXPECT_EQ(saveFileChecked("sf_full/old.txt", fewBytes), "");
-        EXPECT_EQ(readBytes("sf_full/old.txt"), "new");
+        EXPECT_EQ(readFile("sf_full/old.txt"), "new");
     }
     std::filesystem::remove_all("sf_full");
 }
@@ -38,7 +38,7 @@ TEST(SaveFile, FailedWriteKeepsTheOldFile) {
     EXPECT_NE(saveFileChecked("sf_old.txt",
                               [](QIODevice& d) { return d.write("partial", 7) == 7 && false; }),
               "");
-    EXPECT_EQ(readBytes("sf_old.txt"), "old text");
+    EXPECT_EQ(readFile("sf_old.txt"), "old text");
     EXPECT_EQ(saveFileChecked("", [](QIODevice&) { return true; }),
               "Cannot write a file without a name.");
 }

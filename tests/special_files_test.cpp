@@ -14,6 +14,7 @@
 #include "render/scene_install.h"
 #include "scene/scene_reader.h"
 #include "test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv {
 namespace {
@@ -23,12 +24,10 @@ namespace fs = std::filesystem;
 // Inputs that are not regular files, under names with every ending the
 // loaders know: a pipe with no writer, a folder and a link to /dev/zero.
 struct SpecialFiles : ::testing::Test {
-    const fs::path dir = fs::absolute(fs::path("special_files") / std::to_string(::getpid()));
+    const fs::path dir = test::scratch().dir();
     std::vector<std::string> pipes;
 
     void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         for (const char* ending : {".3ds", ".bmp", ".jpg", ".pat"}) {
             const std::string base = (dir / "x").string();
             ASSERT_EQ(::mkfifo((base + "pipe" + ending).c_str(), 0600), 0);
@@ -37,7 +36,6 @@ struct SpecialFiles : ::testing::Test {
             fs::create_symlink("/dev/zero", base + "zero" + ending);
         }
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::vector<std::string> names(const std::string& ending) const {
         const std::string base = (dir / "x").string();

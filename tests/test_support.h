@@ -1,12 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <string>
 
 #include "render/renderer.h"
 #include "render/state.h"
+#include "tests/support/test_files.h"
 
 namespace kv::test {
 
@@ -38,18 +36,6 @@ inline void oneSquare(State& s) {
     s.a[1][4] = {1, 1, 10};
     s.cx = s.cy = 0;
     s.cz = 10;
-}
-
-// A scratch file in the test's working folder.
-inline std::string writeFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-    return name;
-}
-
-// A whole file's bytes; empty when it cannot be read.
-inline std::string readFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace kv::test

@@ -101,7 +101,7 @@ TEST(TexturePat, MissingOrShortFileIsAnInputError) {
 TEST(TextureLoad, OnlyPatBmpAndJpgEndingsLoad) {
     writeFile("tex_red.bmp", bmp24(256, 256, [](int, int) { return 0xFF0000u; }));
     for (const char* name : {"tex_red.jpeg", "tex_red.jpe", "tex_red.png", "tex_red.bm"}) {
-        writeFile(name, readBytes("tex_red.bmp"));
+        writeFile(name, readFile("tex_red.bmp"));
         auto t = filled(0x445566);
         RecordingReporter rep;
         loadtexture(*t, name, rep);
@@ -257,7 +257,7 @@ TEST(TextureLoad, SceneTextureGroupsFillTheirSlots) {
     EXPECT_EQ(s->u, 3);
     EXPECT_EQ(s->b[1][7][9], 0xFF0000u);
     EXPECT_EQ(s->b[3][7][9], 0x0000FFu);
-    const std::string logText = readBytes("tex_scene.log");
+    const std::string logText = readFile("tex_scene.log");
     EXPECT_NE(logText.find("Loading : tex_scene.bmp\r\nLoad Successful\r\n"), std::string::npos);
     EXPECT_NE(logText.find("Loaded: tex_scene.pat\r\n"), std::string::npos);
 }

@@ -89,7 +89,7 @@ TEST_F(BackgroundOptions, ImageChoice) {
 
     // A second picture that does not load leaves the pending and the
     // applied picture as they were, colours and all.
-    test::writeText(dir_->path("broken.bmp"), "BM not a picture");
+    test::writeFile(dir_->path("broken.bmp"), "BM not a picture");
     pictureChoice_ = QString::fromStdString(dir_->path("broken.bmp"));
     d.RadioButton2->click();
     d.RadioButton4->click();

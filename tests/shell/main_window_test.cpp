@@ -46,16 +46,16 @@ TEST_F(Viewer, StartsFrozenWithTheInitialLayout) {
 }
 
 TEST_F(Viewer, BuildNumberFileSetsTheCaption) {
-    test::writeText(dir_->path("korvanebuild.txt"), "41\r\n");
+    test::writeFile(dir_->path("korvanebuild.txt"), "41\r\n");
     MainWindow& w = start();
     EXPECT_EQ(w.windowTitle(), "Korvane renderer build 41");
     EXPECT_EQ(w.state().bld, 41);
-    EXPECT_EQ(test::readText(dir_->path("korvanebuild.txt")), "42\r\n");
+    EXPECT_EQ(test::readFile(dir_->path("korvanebuild.txt")), "42\r\n");
 }
 
 // A failing start-up step is reported, and every later step still runs.
 TEST_F(Viewer, FailedStartUpStepsAreReportedAndStartUpCompletes) {
-    test::writeText(dir_->path("korvanebuild.txt"), "not a number");
+    test::writeFile(dir_->path("korvanebuild.txt"), "not a number");
     std::filesystem::create_directory(dir_->path("korvane.log"));  // the log cannot be created
     MainWindow& w = start();
     ASSERT_EQ(warnings_.size(), 2u);
@@ -367,7 +367,7 @@ TEST_F(Viewer, ReloadNextPreviousAndDropOpenScenes) {
     w.menu().Reload1->trigger();
     EXPECT_FALSE(w.state().ssp);
     EXPECT_FALSE(w.control().Th()->suspended());
-    test::writeText(b.toStdString(), "0 0 0\r\n//1 2 3 (1)\r\n0 0 x\r\n");
+    test::writeFile(b.toStdString(), "0 0 0\r\n//1 2 3 (1)\r\n0 0 x\r\n");
     w.menu().Reload1->trigger();
     EXPECT_EQ(warnings_.size(), 1u);
     EXPECT_EQ(w.state().p, 1);

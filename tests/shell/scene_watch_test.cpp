@@ -38,13 +38,13 @@ bool spinUntil(const std::function<bool()>& done) {
 // still watched; nothing is read while the window is busy, and the watch
 // asks again until it is not.
 TEST(SceneWatchFiles, ReadsAFileOnceItHasSettled) {
-    test::ScratchFolder dir("scene_watch");
+    const test::ScratchFolder& dir = test::scratch();
     const std::string file = dir.path("a.3ds");
-    test::writeText(file, "first");
+    test::writeFile(file, "first");
     std::vector<std::string> reads;
     bool ready = true;
     int asked = 0;  // how often the watch asked whether the window is ready
-    SceneWatch watch([&] { reads.push_back(test::readText(file)); },
+    SceneWatch watch([&] { reads.push_back(test::readFile(file)); },
                      [&] {
                          ++asked;
                          return ready;
@@ -54,7 +54,7 @@ TEST(SceneWatchFiles, ReadsAFileOnceItHasSettled) {
     spinFor(600);  // longer than the settling time
     EXPECT_TRUE(reads.empty()) << "nothing changed yet";
 
-    test::writeText(file, "second, part one");
+    test::writeFile(file, "second, part one");
     spinFor(100);  // a pause, a fifth of the settling time
     std::ofstream(file, std::ios::app) << " and part two";
     ASSERT_TRUE(spinUntil([&] { return !reads.empty(); }));
@@ -62,7 +62,7 @@ TEST(SceneWatchFiles, ReadsAFileOnceItHasSettled) {
 
     for (const std::string text : {"third, by rename", "fourth, by rename again"}) {
         const size_t before = reads.size();
-        test::writeText(dir.path("tmp"), text);
+        test::writeFile(dir.path("tmp"), text);
         std::filesystem::rename(dir.path("tmp"), file);
         ASSERT_TRUE(spinUntil([&] { return reads.size() > before; })) << text;
         EXPECT_EQ(reads.back(), text);
@@ -108,7 +108,7 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
     ASSERT_TRUE(spinUntil([&] { return s.b[1][0][0] == 0x0000FFu; }))
         << "the texture was not read again";
 
-    test::writeText(
+    test::writeFile(
         file, "0 0 0\r\n//0 255 0 (2)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n1 1 1 2 1 1 1 2 1 2 2 1\r\n");
     ASSERT_TRUE(spinUntil([&] { return s.p == 2; })) << "the scene was not read again";
     EXPECT_FALSE(s.ssp) << "a running renderer runs on";
@@ -122,22 +122,22 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
     };
     for (int save = 0; save < 3; ++save) {
         const auto before = readsLogged();
-        test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
+        test::writeFile(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
         ASSERT_TRUE(spinUntil([&] { return readsLogged() > before; })) << "save " << save;
     }
     ASSERT_EQ(warnings_.size(), 1u);
     EXPECT_EQ(warnings_[0], "Invalid numeric input\n" + file + ", line 3");
     EXPECT_EQ(s.p, 2) << "the scene shown stays";
 
-    test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
+    test::writeFile(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
     ASSERT_TRUE(spinUntil([&] { return s.p == 1; }));
-    test::writeText(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
+    test::writeFile(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 x\r\n");
     ASSERT_TRUE(spinUntil([&] { return warnings_.size() == 2; }))
         << "a failure after a good read is told";
 
     w.menu().ReloadOnChange1->trigger();  // off
     EXPECT_EQ(w.watch(), nullptr);
-    test::writeText(file, "0 0 0\r\n");
+    test::writeFile(file, "0 0 0\r\n");
     spinFor(500);
     EXPECT_EQ(s.p, 1);
 }

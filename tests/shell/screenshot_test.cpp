@@ -25,7 +25,7 @@ QImage solidFrame(int w, int h, QRgb c) {
 }
 
 TEST(ScreenshotFile, SavesTheFrameAtItsSize) {
-    test::ScratchFolder dir("screenshot_file");
+    const test::ScratchFolder& dir = test::scratch();
     QImage frame = solidFrame(640, 480, qRgb(255, 0, 0));
     frame.setPixel(639, 479, qRgb(1, 2, 3));
     std::vector<int> rows;
@@ -42,8 +42,8 @@ TEST(ScreenshotFile, SavesTheFrameAtItsSize) {
     EXPECT_EQ(rows.front(), 0);
     EXPECT_EQ(rows.back(), 448);
     EXPECT_EQ(rows.size(), 15u);
-    EXPECT_EQ(test::readText(dir.path("shot.PNG")).substr(1, 3), "PNG");
-    EXPECT_EQ(test::readText(dir.path("shot.bmp")).substr(0, 2), "BM");
+    EXPECT_EQ(test::readFile(dir.path("shot.PNG")).substr(1, 3), "PNG");
+    EXPECT_EQ(test::readFile(dir.path("shot.bmp")).substr(0, 2), "BM");
 
     // Nothing shown yet: a black picture of the frame's size.
     ASSERT_TRUE(
@@ -55,18 +55,18 @@ TEST(ScreenshotFile, SavesTheFrameAtItsSize) {
 // small picture is all in the writer's buffer until the end), and the old
 // file stays whole with nothing left beside it; with room again it works.
 TEST(ScreenshotFile, FullDiskFailsAndKeepsTheOldFile) {
-    test::ScratchFolder dir("screenshot_full");
+    const test::ScratchFolder& dir = test::scratch();
     const QImage frame = solidFrame(64, 48, qRgb(0, 128, 255));
     for (const char* name : {"old.png", "old.bmp"}) {
         std::filesystem::create_directory(dir.path("disk"));
         {
             test::FullDisk disk(dir.path("disk"));
             const std::string old = dir.path(std::string("disk/") + name);
-            test::writeText(old, "old picture");
+            test::writeFile(old, "old picture");
             disk.fill();
             EXPECT_FALSE(saveScreenshot(frame, 64, 48, QString::fromStdString(old), [](int) {}))
                 << name;
-            EXPECT_EQ(test::readText(old), "old picture") << name;
+            EXPECT_EQ(test::readFile(old), "old picture") << name;
             EXPECT_EQ(disk.names(), std::vector<std::string>{name});
             disk.empty();
             ASSERT_TRUE(saveScreenshot(frame, 64, 48, QString::fromStdString(old), [](int) {}))
@@ -82,7 +82,7 @@ TEST(ScreenshotFile, FullDiskFailsAndKeepsTheOldFile) {
 // stays what it was. A link to a regular file is written through: the file
 // it names gets the picture (keeping its mode), the link stays.
 TEST(ScreenshotFile, OnlyRegularFilesAreReplaced) {
-    test::ScratchFolder dir("screenshot_targets");
+    const test::ScratchFolder& dir = test::scratch();
     int pipeEnds[2];
     ASSERT_EQ(::pipe(pipeEnds), 0);
     namespace fs = std::filesystem;
@@ -120,7 +120,7 @@ TEST(ScreenshotFile, OnlyRegularFilesAreReplaced) {
     for (const char* name : {"pic.bmp", "pic.png"}) {
         const std::string real = dir.path(std::string("real/") + name),
                           link = dir.path(std::string("link_") + name);
-        test::writeText(real, "old picture");
+        test::writeFile(real, "old picture");
         ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
         fs::create_symlink(std::string("real/") + name, link);
         ASSERT_TRUE(saveScreenshot(frame, 8, 6, QString::fromStdString(link), [](int) {})) << name;
@@ -180,25 +180,25 @@ TEST_F(Screenshot, CommandSavesTheShownFrame) {
 TEST_F(Screenshot, FailureSaysSoAndLeavesFilesAlone) {
     MainWindow& w = start();
     std::filesystem::create_directory(dir_->path("locked"));
-    test::writeText(dir_->path("locked/old.bmp"), "old picture");
+    test::writeFile(dir_->path("locked/old.bmp"), "old picture");
     // A target whose folder cannot take the temporary file: a name under a
     // plain file, which no user can write to.
     saveChoice_ = QString::fromStdString(dir_->path("locked/old.bmp/shot.bmp"));
     w.menu().Screenshot1->trigger();
     EXPECT_EQ(warnings_, std::vector<std::string>{"Screenshot FAILED!"});
-    EXPECT_EQ(test::readText(dir_->path("locked/old.bmp")), "old picture");
+    EXPECT_EQ(test::readFile(dir_->path("locked/old.bmp")), "old picture");
     EXPECT_FALSE(form4_->isVisible());
 
     // A full disk: the old picture stays whole.
     warnings_.clear();
     std::filesystem::create_directory(dir_->path("disk"));
     test::FullDisk disk(dir_->path("disk"));
-    test::writeText(dir_->path("disk/shot.png"), "old picture");
+    test::writeFile(dir_->path("disk/shot.png"), "old picture");
     disk.fill();
     saveChoice_ = QString::fromStdString(dir_->path("disk/shot.png"));
     w.menu().Screenshot1->trigger();
     EXPECT_EQ(warnings_, std::vector<std::string>{"Screenshot FAILED!"});
-    EXPECT_EQ(test::readText(dir_->path("disk/shot.png")), "old picture");
+    EXPECT_EQ(test::readFile(dir_->path("disk/shot.png")), "old picture");
     disk.empty();
 
     // A read-only folder (the superuser writes to it all the same).
@@ -208,7 +208,7 @@ TEST_F(Screenshot, FailureSaysSoAndLeavesFilesAlone) {
     saveChoice_ = QString::fromStdString(dir_->path("locked/old.bmp"));
     w.menu().Screenshot1->trigger();
     EXPECT_EQ(warnings_, std::vector<std::string>{"Screenshot FAILED!"});
-    EXPECT_EQ(test::readText(dir_->path("locked/old.bmp")), "old picture");
+    EXPECT_EQ(test::readFile(dir_->path("locked/old.bmp")), "old picture");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_->path("locked")),
                             std::filesystem::directory_iterator()),
               1);

@@ -9,14 +9,15 @@
 #include "shell/help_page.h"
 #include "shell/log.h"
 #include "shell/scene_folder.h"
-#include "shell_test_support.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_files.h"
 
 namespace kv {
 namespace {
 
 TEST(BuildNumber, CountsStartsInTheFile) {
-    test::ScratchFolder dir("build_number");
+    const test::ScratchFolder& dir = test::scratch();
     const struct {
         std::string text;
         int32_t bld;
@@ -28,35 +29,35 @@ TEST(BuildNumber, CountsStartsInTheFile) {
     };
     for (const auto& c : cases) {
         const std::string f = dir.path("build.txt");
-        test::writeText(f, c.text);
+        test::writeFile(f, c.text);
         const auto bld = bumpBuildNumber(f);
         ASSERT_TRUE(bld.has_value()) << c.text;
         EXPECT_EQ(*bld, c.bld) << c.text;
-        EXPECT_EQ(test::readText(f), c.after) << c.text;
+        EXPECT_EQ(test::readFile(f), c.after) << c.text;
     }
 }
 
 TEST(BuildNumber, MissingFileIsNoErrorAndBadFilesStayAsTheyWere) {
-    test::ScratchFolder dir("build_number_bad");
+    const test::ScratchFolder& dir = test::scratch();
     EXPECT_FALSE(bumpBuildNumber(dir.path("none.txt")).has_value());
     EXPECT_FALSE(std::filesystem::exists(dir.path("none.txt")));
     for (const std::string text : {"forty-one", "41x", "99999999999"}) {
-        test::writeText(dir.path("bad.txt"), text);
+        test::writeFile(dir.path("bad.txt"), text);
         EXPECT_THROW(bumpBuildNumber(dir.path("bad.txt")), BuildNumberError) << text;
-        EXPECT_EQ(test::readText(dir.path("bad.txt")), text);
+        EXPECT_EQ(test::readFile(dir.path("bad.txt")), text);
     }
     std::filesystem::create_directory(dir.path("folder"));
     EXPECT_THROW(bumpBuildNumber(dir.path("folder")), BuildNumberError);
 }
 
 TEST(Log, StartsAppendsAndNeverRecreates) {
-    test::ScratchFolder dir("log");
+    const test::ScratchFolder& dir = test::scratch();
     Log log(dir.path("korvane.log"));
-    test::writeText(dir.path("korvane.log"), "old\r\n");
+    test::writeFile(dir.path("korvane.log"), "old\r\n");
     ASSERT_TRUE(log.start());
     log.writ("resize");
     log.writ("Scale : 243.75");
-    EXPECT_EQ(test::readText(dir.path("korvane.log")),
+    EXPECT_EQ(test::readFile(dir.path("korvane.log")),
               "Korvane log.\r\nresize\r\nScale : 243.75\r\n");
     std::filesystem::remove(dir.path("korvane.log"));
     log.writ("dropped");
@@ -70,7 +71,7 @@ TEST(Log, StartsAppendsAndNeverRecreates) {
 // swallow the next one: that starts on a line of its own once there is
 // room again.
 TEST(Log, LineCutByAFullDiskIsEndedBeforeTheNextOne) {
-    test::ScratchFolder dir("log_full");
+    const test::ScratchFolder& dir = test::scratch();
     const std::string file = dir.path("korvane.log");
     const struct {
         rlim_t room;
@@ -89,7 +90,7 @@ TEST(Log, LineCutByAFullDiskIsEndedBeforeTheNextOne) {
             log.writ("Loading : x");
         }
         log.writ("next");
-        EXPECT_EQ(test::readText(file), c.after) << c.room;
+        EXPECT_EQ(test::readFile(file), c.after) << c.room;
     }
 }
 
@@ -102,9 +103,9 @@ TEST(FixedText, TwoDecimalsWithAPointWhateverTheLocale) {
 }
 
 TEST(SceneFolder, NextAndPreviousInNameOrderWrappingRound) {
-    test::ScratchFolder dir("scene_folder");
+    const test::ScratchFolder& dir = test::scratch();
     for (const char* n : {"b.3ds", "a.3ds", "C.3DS", "notes.txt", "d.3ds.bak"})
-        test::writeText(dir.path(n), "");
+        test::writeFile(dir.path(n), "");
     std::filesystem::create_directory(dir.path("e.3ds"));  // a folder, not a scene
     const struct {
         const char* from;
@@ -121,17 +122,17 @@ TEST(SceneFolder, NextAndPreviousInNameOrderWrappingRound) {
         EXPECT_EQ(neighbourScene(dir.path(c.from), c.step), dir.path(c.to))
             << c.from << " " << c.step;
 
-    test::ScratchFolder lone("scene_folder_lone");
-    test::writeText(lone.path("only.3ds"), "");
-    EXPECT_EQ(neighbourScene(lone.path("only.3ds"), 1), "");
-    EXPECT_EQ(neighbourScene(lone.path("nothing/x.3ds"), 1), "");
+    std::filesystem::create_directory(dir.path("lone"));
+    test::writeFile(dir.path("lone/only.3ds"), "");
+    EXPECT_EQ(neighbourScene(dir.path("lone/only.3ds"), 1), "");
+    EXPECT_EQ(neighbourScene(dir.path("lone/nothing/x.3ds"), 1), "");
 }
 
 // Help, Contents looks under the start folder, then beside the program (a
 // build folder), then in the installed package's data folder; with none
 // there it asks for the first, and the desktop says that it is missing.
 TEST(HelpPage, StartFolderThenBesideTheProgramThenTheInstalledPackage) {
-    test::ScratchFolder dir("help_page");
+    const test::ScratchFolder& dir = test::scratch();
     const std::string start = dir.path("start") + "/", programs = dir.path("prefix/bin");
     const std::string installed =
         QDir::cleanPath(
@@ -145,7 +146,7 @@ TEST(HelpPage, StartFolderThenBesideTheProgramThenTheInstalledPackage) {
     EXPECT_EQ(page(), inStart);
     for (const std::string& f : {installed, beside, inStart}) {
         std::filesystem::create_directories(std::filesystem::path(f).parent_path());
-        test::writeText(f, "<html></html>");
+        test::writeFile(f, "<html></html>");
         EXPECT_EQ(page(), f);
     }
     EXPECT_EQ(installed.rfind(dir.path("prefix/"), 0), 0u)

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QElapsedTimer>
 #include <functional>
 #include <memory>
@@ -18,25 +17,17 @@
 #include "shell/window/main_window.h"
 #include "shell/window/screenshot_window.h"
 #include "shell/window/statistics_window.h"
-#include "shell_test_support.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_files.h"
 
 namespace kv {
 
-// A main window in a scratch folder, with everything that would wait for
+// A main window in the test's scratch folder, with everything that would wait for
 // a person replaced: messages and documents are recorded, the file dialog
 // answers `choice`, and the day clock is `now`.
 class Viewer : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::make_unique<test::ScratchFolder>(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        oldCwd_ = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(dir_->path("")));
-    }
-    void TearDown() override {
-        w_.reset();
-        QDir::setCurrent(oldCwd_);
-    }
+    void TearDown() override { w_.reset(); }
 
     ViewerSettings settings() {
         ViewerSettings s;
@@ -95,16 +86,15 @@ protected:
     }
 
     std::string scene(const std::string& name, const std::string& text) {
-        test::writeText(dir_->path(name), text);
+        test::writeFile(dir_->path(name), text);
         return dir_->path(name);
     }
 
     std::vector<std::string> log() const {
-        return test::crlfLines(test::readText(dir_->path("korvane.log")));
+        return test::crlfLines(test::readFile(dir_->path("korvane.log")));
     }
 
-    std::unique_ptr<test::ScratchFolder> dir_;
-    QString oldCwd_;
+    const test::ScratchFolder* dir_ = &test::scratch();  // also the working folder
     std::unique_ptr<MainWindow> w_;
     LoadingWindow* form2_ = nullptr;
     FovDialog* form3_ = nullptr;

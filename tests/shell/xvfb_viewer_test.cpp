@@ -7,7 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "shell_test_support.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_files.h"
 
 namespace kv {
 namespace {
@@ -57,9 +58,9 @@ bool containsAt(const QImage& whole, const QImage& part, int x) {
 // File, Exit, logging the scale last. Run again with --watch, it shows a
 // rewritten scene, and a broken one with one message box.
 TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
-    test::ScratchFolder dir("viewer_xvfb");
-    test::writeText(dir.path("first.3ds"), test::squaresScene());
-    test::writeText(dir.path("second.3ds"),
+    const test::ScratchFolder& dir = test::scratch();
+    test::writeFile(dir.path("first.3ds"), test::squaresScene());
+    test::writeFile(dir.path("second.3ds"),
                     "0 0 0\r\n//255 0 0 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
     // A picture texture, whose load the script holds while it looks at
     // the loading window.
@@ -68,16 +69,17 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
         for (int x = 0; x < held.width(); ++x)
             held.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256));
     ASSERT_TRUE(held.save(QString::fromStdString(dir.path("held.jpg")), "JPEG", 95));
-    test::writeText(dir.path("held.3ds"),
+    test::writeFile(dir.path("held.3ds"),
                     "0 0 0\r\nheld.jpg (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
-    test::writeText(dir.path("watched.3ds"),
+    test::writeFile(dir.path("watched.3ds"),
                     "0 0 0\r\n//255 0 0 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
-    test::writeText(dir.path("watched_next.3ds"),
+    test::writeFile(dir.path("watched_next.3ds"),
                     "0 0 0\r\n//0 0 255 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
-    const std::string cmd = std::string("bash ") + KV_DRIVE_VIEWER + " " + KV_KORVANE_BIN + " " +
-                            dir.path("") + " > " + dir.path("drive.out") + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << test::readText(dir.path("drive.out"));
-    EXPECT_EQ(test::readText(dir.path("status")), "0\n");
+    const std::string cmd = test::privateSettings() + " bash " + KV_DRIVE_VIEWER + " " +
+                            KV_KORVANE_BIN + " " + dir.path("") + " > " + dir.path("drive.out") +
+                            " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << test::readFile(dir.path("drive.out"));
+    EXPECT_EQ(test::readFile(dir.path("status")), "0\n");
 
     const QImage run1(QString::fromStdString(dir.path("running1.png")));
     const QImage run2(QString::fromStdString(dir.path("running2.png")));
@@ -120,7 +122,7 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     EXPECT_TRUE(containsAt(frozen, shot, 50)) << "the screenshot is not what the screen shows";
 
     // The overlays are on the screen, not in the screenshot.
-    EXPECT_EQ(test::readText(dir.path("shot_overlay.bmp")), test::readText(dir.path("shot.bmp")));
+    EXPECT_EQ(test::readFile(dir.path("shot_overlay.bmp")), test::readFile(dir.path("shot.bmp")));
     const QImage overlaid(QString::fromStdString(dir.path("frozen_overlay.png")));
     ASSERT_EQ(overlaid.size(), frozen.size());
     EXPECT_NE(overlaid, frozen) << "no overlay on the screen";
@@ -145,17 +147,17 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     EXPECT_GT(countColour(watch1, qRgb(255, 0, 0)), 1000);
     EXPECT_GT(countColour(watch2, qRgb(0, 0, 255)), 1000) << "the rewritten scene is not shown";
     EXPECT_EQ(countColour(watch2, qRgb(255, 0, 0)), 0);
-    EXPECT_EQ(test::readText(dir.path("boxes1")), "1\n");
-    EXPECT_EQ(test::readText(dir.path("boxes2")), "1\n");
-    EXPECT_EQ(test::readText(dir.path("boxes3")), "0\n");
+    EXPECT_EQ(test::readFile(dir.path("boxes1")), "1\n");
+    EXPECT_EQ(test::readFile(dir.path("boxes2")), "1\n");
+    EXPECT_EQ(test::readFile(dir.path("boxes3")), "0\n");
 
 #ifndef KV_SANITIZED
     // One frame per refresh: a still picture of a small scene costs little.
-    const int stillCpu = std::stoi(test::readText(dir.path("still_cpu")));
+    const int stillCpu = std::stoi(test::readFile(dir.path("still_cpu")));
     EXPECT_LT(stillCpu, 40) << "percent of one core for a still picture";
 #endif
 
-    const std::vector<std::string> log = test::crlfLines(test::readText(dir.path("korvane.log")));
+    const std::vector<std::string> log = test::crlfLines(test::readFile(dir.path("korvane.log")));
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "Korvane log.");
     EXPECT_EQ(log.back(), "Scale : 243.75");

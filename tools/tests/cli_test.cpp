@@ -15,7 +15,7 @@ namespace {
 using test::readFile;
 using test::runCommand;
 
-class Cli : public test::ScratchDir {
+class Cli : public test::ScratchTest {
 protected:
     struct Case {
         std::string args;
@@ -84,7 +84,7 @@ TEST_F(Cli, BlokkarArgumentsRefusalsAndSuccess) {
 // exit 1 from both generators, and nothing written beside them.
 TEST_F(Cli, UnwritableOutputsAreRefusedWithAMessage) {
     const std::string pic = test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int, int) { return 9; });
-    test::writeBytes(path("s.raw"), test::rawSamples({1, 2, 3}));
+    test::writeFile(path("s.raw"), test::rawSamples({1, 2, 3}));
     std::filesystem::create_symlink("loop.3ds", path("loop.3ds"));
     std::filesystem::create_directory(path("folder"));
     const struct {
@@ -115,7 +115,7 @@ TEST_F(Cli, UnwritableOutputsAreRefusedWithAMessage) {
 TEST_F(Cli, OutputsThatAreNotRegularFilesAreRefused) {
     namespace fs = std::filesystem;
     const std::string pic = test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int, int) { return 9; });
-    test::writeBytes(path("s.raw"), test::rawSamples({1, 2, 3}));
+    test::writeFile(path("s.raw"), test::rawSamples({1, 2, 3}));
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
     fs::create_symlink("/proc/self/fd/1", path("stdout"));
     fs::create_symlink("/dev/null", path("null"));
@@ -145,7 +145,7 @@ TEST_F(Cli, OutputsThatAreNotRegularFilesAreRefused) {
     EXPECT_TRUE(fs::is_empty(path("folder")));
 
     fs::create_directory(path("real"));
-    test::writeBytes(path("real/r.3ds"), "old scene");
+    test::writeFile(path("real/r.3ds"), "old scene");
     fs::create_symlink("real/r.3ds", path("relief.3ds"));
     fs::create_symlink("real/s.3ds", path("ribbon.3ds"));
     check(blokkar.c_str(), {{path("relief.3ds"), 0, "blokkar: wrote " + path("relief.3ds")}});
@@ -186,7 +186,7 @@ TEST_F(Cli, SpecialInputsAreRefusedWithoutWaiting) {
 }
 
 TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
-    test::writeBytes(path("s.raw"), test::rawSamples({320, -640, 3200}));
+    test::writeFile(path("s.raw"), test::rawSamples({320, -640, 3200}));
     const std::string in = path("s.raw"), out = path("o.3ds");
     check(KV_SONFELL_BIN,
           {
@@ -223,7 +223,7 @@ TEST_F(Cli, CommandLinesLoadNoWidgetLibrary) {
         test::writeGreyBitmap(path("p.bmp"), 3, 3, [](int x, int) { return 40 * x; });
     ASSERT_TRUE(
         QImage(QString::fromStdString(pic)).save(QString::fromStdString(path("p.jpg")), "JPEG"));
-    test::writeBytes(path("s.raw"), test::rawSamples({1, 2, 3}));
+    test::writeFile(path("s.raw"), test::rawSamples({1, 2, 3}));
     test::writeSoundFile16(path("s.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 8000, {1, 2, 3, 4});
     const std::string blokkar =
         std::string(KV_BLOKKAR_BIN) + " --output " + path("r.3ds") + " --input ";
@@ -275,7 +275,7 @@ TEST_F(Cli, InstalledProgramLooksInThePrivateLibraryFolder) {
             programs + kv::kModuleFolderFromPrograms + "/" + name + "_window.so";
         std::filesystem::create_directories(std::filesystem::path(module).parent_path());
         std::filesystem::copy_file(bin, programs + name);
-        test::writeBytes(module, "not a module");
+        test::writeFile(module, "not a module");
         std::string out;
         EXPECT_EQ(runCommand(programs + name, &out), 1) << out;
         EXPECT_EQ(out.rfind(name + ": cannot open the window: " + module, 0), 0u) << out;
@@ -283,11 +283,11 @@ TEST_F(Cli, InstalledProgramLooksInThePrivateLibraryFolder) {
 }
 
 // The generators' files open in the viewer: korvane --render draws them.
-class EndToEnd : public test::ScratchDir {
+class EndToEnd : public test::ScratchTest {
 protected:
     QImage render(const std::string& scene, const std::string& options = "") {
         std::string out;
-        const int rc = runCommand("cd " + dir_.string() + " && " + KV_KORVANE_BIN + " --render " +
+        const int rc = runCommand("cd " + dir().string() + " && " + KV_KORVANE_BIN + " --render " +
                                       scene + " --out frame.bmp --frames 10 --dt 40 " + options,
                                   &out);
         EXPECT_EQ(rc, 0) << out;
@@ -320,7 +320,7 @@ TEST_F(EndToEnd, SonfellRibbonRendersWithTheBluerTextureBesideIt) {
     std::vector<int16_t> samples;
     for (int i = 0; i < 400; ++i)
         samples.push_back(static_cast<int16_t>(20000 * std::sin(i / 8.0)));
-    test::writeBytes(path("wave.raw"), test::rawSamples(samples));
+    test::writeFile(path("wave.raw"), test::rawSamples(samples));
     QImage blue(8, 8, QImage::Format_RGB32);
     blue.fill(qRgb(20, 40, 230));
     ASSERT_TRUE(blue.save(QString::fromStdString(path("bluer.bmp")), "BMP"));

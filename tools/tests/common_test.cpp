@@ -16,9 +16,9 @@ namespace gen {
 namespace {
 
 using test::readFile;
-using test::writeBytes;
+using test::writeFile;
 
-class AtomicWrite : public test::ScratchDir {};
+class AtomicWrite : public test::ScratchTest {};
 
 TEST_F(AtomicWrite, CreatesAndReplacesLeavingNoTemporaryFile) {
     const std::string target = path("scene.3ds");
@@ -30,7 +30,7 @@ TEST_F(AtomicWrite, CreatesAndReplacesLeavingNoTemporaryFile) {
 
 TEST_F(AtomicWrite, KeepsTheModeOfAFileItReplaces) {
     const std::string target = path("scene.3ds");
-    writeBytes(target, "old");
+    writeFile(target, "old");
     ::chmod(target.c_str(), 0640);
     writeFileAtomically(target, "new");
     struct stat st {};
@@ -65,7 +65,7 @@ std::function<void(TextBlocks&)> linesOf(size_t size) {
 
 TEST_F(AtomicWrite, TextMadeInBlocksIsWrittenWhole) {
     const std::string target = path("scene.3ds");
-    writeBytes(target, "old scene");
+    writeFile(target, "old scene");
     std::string whole;
     TextBlocks collect([&whole](std::string_view block) { whole.append(block); });
     linesOf(300000)(collect);
@@ -83,7 +83,7 @@ TEST_F(AtomicWrite, TextMadeInBlocksIsWrittenWhole) {
 // the text given whole and made in blocks.
 TEST_F(AtomicWrite, FailurePartWayKeepsTheOldFile) {
     const std::string target = path("scene.3ds");
-    writeBytes(target, "old scene");
+    writeFile(target, "old scene");
     const std::function<void()> writes[] = {
         [&target] { writeFileAtomically(target, std::string(100000, 'x')); },
         [&target] { writeFileAtomically(target, linesOf(300000)); },
@@ -102,7 +102,7 @@ TEST_F(AtomicWrite, FailurePartWayKeepsTheOldFile) {
 // stays and the temporary file is gone.
 TEST_F(AtomicWrite, FailureWhileMakingTheTextKeepsTheOldFile) {
     const std::string target = path("scene.3ds");
-    writeBytes(target, "old scene");
+    writeFile(target, "old scene");
     const auto failing = [](TextBlocks& out) {
         linesOf(200000)(out);
         throw std::runtime_error("made no more");

@@ -25,7 +25,7 @@ QImage colourPicture(int W, int H) {
     return img;
 }
 
-class PictureInput : public test::ScratchDir {
+class PictureInput : public test::ScratchTest {
 protected:
     VoxelRequest request(const std::string& picture, bool fit = false) {
         VoxelRequest r;
@@ -155,13 +155,13 @@ TEST_F(PictureInput, FitShrinksAPhotoTo115By86CellsWithoutFitItIsRefused) {
 // are decoded: a portable greymap that claims 9000 x 9000 pixels and holds
 // a few bytes is refused as too large, with --fit as beyond any loader.
 TEST_F(PictureInput, SizeIsCheckedBeforeDecoding) {
-    test::writeBytes(path("huge.pgm"), "P5\n9000 9000\n255\n" + std::string(16, '\x40'));
+    test::writeFile(path("huge.pgm"), "P5\n9000 9000\n255\n" + std::string(16, '\x40'));
     EXPECT_EQ(refusal(path("huge.pgm"), false), kBitmapTooLarge);
     const std::string beyond = refusal(path("huge.pgm"), true);
     EXPECT_EQ(beyond,
               "The input picture is too large to read: pictures of more than 64 megapixels are not "
               "read, even to fit.");
-    test::writeBytes(
+    test::writeFile(
         path("huge.bmp"),
         kv::test::patch32(kv::test::patch32(kv::test::validBmp24(), 18, 9000), 22, 9000));
     EXPECT_EQ(refusal(path("huge.bmp"), true), beyond);
@@ -170,8 +170,8 @@ TEST_F(PictureInput, SizeIsCheckedBeforeDecoding) {
 TEST_F(PictureInput, UnreadablePicturesAreRefusedWithTheirReason) {
     ASSERT_TRUE(colourPicture(40, 30).save(QString::fromStdString(path("whole.png")), "PNG"));
     const std::string png = readFile(path("whole.png"));
-    test::writeBytes(path("cut.png"), png.substr(0, png.size() / 2));
-    test::writeBytes(path("text.png"), "not a picture");
+    test::writeFile(path("cut.png"), png.substr(0, png.size() / 2));
+    test::writeFile(path("text.png"), "not a picture");
     const struct {
         const char* name;
         std::string says;

@@ -22,7 +22,7 @@ using test::readFile;
 
 constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 
-class SoundFile : public test::ScratchDir {
+class SoundFile : public test::ScratchTest {
 protected:
     // The scene made of a sound file with the given Start and Length.
     std::string sceneOf(const std::string& sound, const std::string& start = "",
@@ -49,7 +49,7 @@ protected:
 // name ending in .raw is always raw.
 TEST_F(SoundFile, SixteenBitMonoFilesGiveTheScenesOfTheirRawSamples) {
     const std::vector<int16_t> samples = {320, -640, 3200, -32768, 32767, 0, -1, 1, 12345, -23456};
-    test::writeBytes(path("s.raw"), test::rawSamples(samples));
+    test::writeFile(path("s.raw"), test::rawSamples(samples));
     const std::string fromRaw = sceneOf(path("s.raw"));
     ASSERT_EQ(test::crlfLines(fromRaw).size(), samples.size() + 2);
     const struct {
@@ -156,7 +156,7 @@ TEST_F(SoundFile, StartAndLengthPickTheSamplesOfWavAndRawFiles) {
     EXPECT_EQ(s.samples.back(), 749);
 
     // Raw samples count at 44100 per second.
-    test::writeBytes(path("ramp.raw"), test::rawSamples(ramp));
+    test::writeFile(path("ramp.raw"), test::rawSamples(ramp));
     s = readSound(path("ramp.raw"), {0.1, 0.01}, 10000);
     ASSERT_EQ(s.samples.size(), 441u);
     EXPECT_EQ(s.samples.front(), 4410);
@@ -179,10 +179,10 @@ TEST_F(SoundFile, StartAndLengthPickTheSamplesOfWavAndRawFiles) {
 TEST_F(SoundFile, BadSoundFilesAndPartsAreRefusedWithTheirReason) {
     test::writeSoundFile16(path("ok.wav"), kWav16, 1, 8000, {1, 2, 3, 4});
     const std::string whole = readFile(path("ok.wav"));
-    test::writeBytes(path("cut.wav"), whole.substr(0, 20));         // cut in its header
-    test::writeBytes(path("cut-no-ending"), whole.substr(0, 20));   // the same, told by its content
-    test::writeBytes(path("text.wav"), "no sound in here at all");  // a .wav that is none
-    test::writeBytes(path("empty.flac"), "");
+    test::writeFile(path("cut.wav"), whole.substr(0, 20));         // cut in its header
+    test::writeFile(path("cut-no-ending"), whole.substr(0, 20));   // the same, told by its content
+    test::writeFile(path("text.wav"), "no sound in here at all");  // a .wav that is none
+    test::writeFile(path("empty.flac"), "");
     for (const char* name : {"cut.wav", "cut-no-ending", "text.wav", "empty.flac"}) {
         const std::string says = refusal(path(name));
         EXPECT_EQ(says.rfind("Cannot read the sound file '" + path(name) + "': ", 0), 0u) << says;

@@ -11,13 +11,13 @@ namespace {
 
 using test::crlfLines;
 using test::readFile;
-using test::writeBytes;
+using test::writeFile;
 
-class Sound : public test::ScratchDir {
+class Sound : public test::ScratchTest {
 protected:
     RibbonRequest request(const std::string& bytes, const char* thickness = "5",
                           const char* scale = "100") {
-        writeBytes(path("in.raw"), bytes);
+        writeFile(path("in.raw"), bytes);
         return {path("in.raw"), path("out.3ds"), thickness, scale, "", ""};
     }
     std::string refusal(const RibbonRequest& r) {
@@ -144,7 +144,7 @@ TEST(Ribbon, ProgressEverySixteenSamplesHalvesToEven) {
 }
 
 TEST_F(Sound, BadThicknessOrScaleIsRefusedKeepingTheOldScene) {
-    writeBytes(path("out.3ds"), "older scene");
+    writeFile(path("out.3ds"), "older scene");
     for (auto [thickness, scale, bad] :
          {std::tuple{"abc", "100", "abc"}, std::tuple{"5", "1.5", "1.5"}, std::tuple{"", "100", ""},
           std::tuple{"5", "99999999999", "99999999999"}}) {

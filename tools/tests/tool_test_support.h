@@ -3,50 +3,20 @@
 
 #include <QImage>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_files.h"
+
 namespace gen::test {
 
-// A fresh scratch folder per test, removed afterwards.
-class ScratchDir : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tools_tests_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
-                info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    // Names of everything in the folder, to catch leftover temporary files.
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir_))
-            names.push_back(e.path().filename().string());
-        return names;
-    }
-
-    std::filesystem::path dir_;
-};
-
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+// The shared helpers, named as the generators' tests name them.
+using kv::test::crlfLines;
+using kv::test::readFile;
+using kv::test::ScratchTest;
+using kv::test::writeFile;
 
 // A W x H picture saved as a 24-bit bitmap, each pixel's grey from grey(x, y).
 template <class F>
@@ -85,16 +55,6 @@ void writeSoundFile16(const std::string& path, int format, int channels, int rat
 // The scene text with the random components of colour headers replaced.
 inline std::string maskColours(const std::string& scene) {
     return std::regex_replace(scene, std::regex("//[0-9]+ [0-9]+ [0-9]+ \\("), "//R G B (");
-}
-
-// Lines of a CR LF text, without their line ends.
-inline std::vector<std::string> crlfLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "text does not end with CR LF";
-    return lines;
 }
 
 // Runs a shell command; answers its exit code, with its output in out.

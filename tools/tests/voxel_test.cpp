@@ -26,7 +26,7 @@ GreyMap mapOf(int W, int H, int grey) {
     return m;
 }
 
-class Voxel : public test::ScratchDir {
+class Voxel : public test::ScratchTest {
 protected:
     template <class F>
     VoxelRequest request(int W, int H, F grey, const char* magnitude = "0.4", int levels = 4) {
@@ -94,7 +94,7 @@ TEST_F(Voxel, TenThousandPixelsAreAcceptedOneRowMoreIsRefused) {
     const auto lines = crlfLines(readFile(r.output));
     EXPECT_EQ(lines.size(), 1 + 4 + 10000u);  // greys 0..198 fill bands 0..3 with Levels 4
 
-    test::writeBytes(r.output, "an older scene");
+    test::writeFile(r.output, "an older scene");
     r = request(100, 101, [](int, int) { return 0; });
     try {
         generateVoxelScene(r);
@@ -266,7 +266,7 @@ TEST_F(Voxel, MissingOrForeignPictureAndEmptyOutputAreRefused) {
     VoxelRequest r = request(2, 2, [](int, int) { return 0; });
     r.picture = path("missing.bmp");
     EXPECT_NE(refusal(r).find("Cannot read the bitmap '" + r.picture + "'"), std::string::npos);
-    test::writeBytes(path("text.bmp"), "this is no bitmap");
+    test::writeFile(path("text.bmp"), "this is no bitmap");
     r.picture = path("text.bmp");
     EXPECT_NE(refusal(r).find("Cannot read the bitmap"), std::string::npos);
     r = request(2, 2, [](int, int) { return 0; });
@@ -279,7 +279,7 @@ TEST_F(Voxel, MissingOrForeignPictureAndEmptyOutputAreRefused) {
 TEST_F(Voxel, BrokenBitmapsAreRefusedAsTheViewerRefusesThem) {
     VoxelRequest r = request(2, 2, [](int, int) { return 0; });
     for (const kv::test::Case& c : kv::test::bmpCases()) {
-        test::writeBytes(r.picture, c.bytes);
+        test::writeFile(r.picture, c.bytes);
         const std::string says = refusal(r);
         if (c.tooLarge)
             EXPECT_EQ(says, kBitmapTooLarge) << c.what;
@@ -298,7 +298,7 @@ TEST_F(Voxel, MasksInsideTheInfoHeaderAreRead) {
     std::string pixels;
     kv::test::le32(pixels, 0xFF000000u);  // black, alpha set
     kv::test::le32(pixels, 0xFFFFFFFFu);  // white
-    test::writeBytes(
+    test::writeFile(
         r.picture, kv::test::bmpMasksInHeader(56, 2, 1, 32, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
                                               {}, pixels));
     generateVoxelScene(r);

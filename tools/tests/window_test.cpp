@@ -44,21 +44,12 @@ void expectLabels(const QWidget& window,
     }
 }
 
-class WindowTest : public test::ScratchDir {
+class WindowTest : public test::ScratchTest {
 protected:
     WindowTest() { ensureApp(); }
-    void SetUp() override {
-        ScratchDir::SetUp();
-        oldCurrent_ = QDir::currentPath();
-    }
-    void TearDown() override {
-        QDir::setCurrent(oldCurrent_);
-        ScratchDir::TearDown();
-    }
     MessageSink recorder() {
         return [this](const QString& text) { messages_.push_back(text.toStdString()); };
     }
-    QString oldCurrent_;
     std::vector<std::string> messages_;
 };
 
@@ -165,7 +156,7 @@ protected:
         w_.Edit1->setText(QString::fromStdString(path("out.3ds")));
     }
     QString sound(size_t samples) {
-        test::writeBytes(path("in.raw"), std::string(samples * 2, '\x01'));
+        test::writeFile(path("in.raw"), std::string(samples * 2, '\x01'));
         return QString::fromStdString(path("in.raw"));
     }
     SoundWindow w_;

@@ -9,17 +9,18 @@ using test::crlfLines;
 using test::maskColours;
 using test::readFile;
 
-class Windows : public test::ScratchDir {};
+class Windows : public test::ScratchTest {};
 
 // Both windows on a virtual display, driven with the keyboard: the files
 // they write carry the values typed into the fields.
 TEST_F(Windows, TypedFieldsAndButtonWriteTheScenesUnderXvfb) {
     test::writeGreyBitmap(path("two.bmp"), 2, 1, [](int x, int) { return x == 0 ? 0 : 255; });
-    test::writeBytes(path("three.raw"), test::rawSamples({320, -640, 3200}));
+    test::writeFile(path("three.raw"), test::rawSamples({320, -640, 3200}));
     std::string out;
-    const int rc = test::runCommand(std::string("bash ") + KV_DRIVE_WINDOWS + " " + KV_BLOKKAR_BIN +
-                                        " " + KV_SONFELL_BIN + " " + dir_.string(),
-                                    &out);
+    const int rc =
+        test::runCommand(kv::test::privateSettings() + " bash " + KV_DRIVE_WINDOWS + " " +
+                             KV_BLOKKAR_BIN + " " + KV_SONFELL_BIN + " " + dir().string(),
+                         &out);
     ASSERT_EQ(rc, 0) << out;
 
     EXPECT_EQ(maskColours(readFile(path("relief.3ds"))),

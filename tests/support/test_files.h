@@ -1,52 +1,38 @@
 #pragma once
-#include <unistd.h>
+// Files the tests write and read: whole files of bytes, the lines of a
+// CR LF text (the line end of scene files and of the log), and a small
+// scene to show.
+#include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace kv::test {
 
-// A fresh scratch folder, removed afterwards.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& name)
-        : dir_(std::filesystem::temp_directory_path() /
-               ("shell_tests_" + std::to_string(::getpid()) + "_" + name)) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(dir_, ec);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-private:
-    std::filesystem::path dir_;
-};
-
-inline void writeText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+// Writes `bytes` as the whole file `name` (relative names are in the
+// test's scratch folder); answers the name.
+inline std::string writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+    return name;
 }
 
-inline std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+// A whole file's bytes; empty when it cannot be read.
+inline std::string readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Lines of a CR LF text, without their line ends.
+// Lines of a CR LF text, without their line ends. Every line must end
+// with CR LF, the last one too: a text that ends otherwise (a line cut
+// short, LF line ends) fails the test, and its unended rest is not a line.
 inline std::vector<std::string> crlfLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
         lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "text does not end with CR LF";
     return lines;
 }
 
