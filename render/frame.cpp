@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "render/antialias_rows.h"
 #include "render/renderer.h"
 
 namespace kv {
@@ -9,6 +10,7 @@ Renderer::Renderer(State& s, int workers)
       pool_(workers),
       edgeTables_(static_cast<size_t>(2 * pool_.size()), std::vector<XKType>(kEdgeRows)),
       filtered_(std::make_unique<std::atomic<int32_t>[]>(static_cast<size_t>(pool_.size()))),
+      filterScratch_(static_cast<size_t>(pool_.size()), std::vector<uint32_t>(kTileScratch)),
       rowCost_(kMaxH + 1),
       bandTop_(static_cast<size_t>(pool_.size())),
       bandBottom_(static_cast<size_t>(pool_.size())),
@@ -98,11 +100,19 @@ void Renderer::makeMove(uint32_t* e, int32_t sz) const { copyRows(e, sz, 0, S.my
 
 // Frame rows first..last into the bottom-up frame image e of sz pixels.
 void Renderer::copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) const {
+    copyColumns(e, sz, first, last, 0, S.mv - 1);
+}
+
+// Columns left..right of frame rows first..last into the frame image e.
+void Renderer::copyColumns(uint32_t* e, int32_t sz, int32_t first, int32_t last, int32_t left,
+                           int32_t right) const {
     const int32_t mv = S.mv;
+    if (right < left) return;
     for (int32_t i = first; i <= last; ++i) {
         const int64_t dst = static_cast<int64_t>(sz) - static_cast<int64_t>(i + 1) * mv;
         if (dst < 0) break;  // a frame image smaller than the frame
-        std::copy_n(S.q.begin() + static_cast<ptrdiff_t>(i) * mv, mv, e + dst);
+        std::copy_n(S.q.begin() + static_cast<ptrdiff_t>(i) * mv + left, right - left + 1,
+                    e + dst + left);
     }
 }
 

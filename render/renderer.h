@@ -122,7 +122,8 @@ private:
     PolygonWork work_;
     DepthSorter sorter_;
     std::vector<std::vector<XKType>> edgeTables_;       // two per part
-    std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: strips filtered
+    std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: tiles filtered
+    std::vector<std::vector<uint32_t>> filterScratch_;  // per part: the filter's working copy
     std::vector<double> rowCost_;                       // per row, for splitBands
     std::vector<int32_t> bandTop_, bandBottom_;         // per part: the rows it draws
     std::vector<double> bandShare_;                     // per part: its share of the judged work
@@ -145,7 +146,10 @@ private:
     void drawBand(int part, const FrameOptions& o);
     void fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o);
     void filterPart(int part, uint32_t* e, int32_t sz);
+    int32_t filterColumn(int part) const;
     void copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) const;
+    void copyColumns(uint32_t* e, int32_t sz, int32_t first, int32_t last, int32_t left,
+                     int32_t right) const;
     void copyBand(int part, uint32_t* e, int32_t sz) const;
     FrameRows partRows(int part, size_t n) const;
     template <class Job>
