@@ -12,6 +12,7 @@ namespace kv {
 // right column stay as they are. Split among the parts as drawFrame's
 // filter round is, without the copy.
 void Renderer::FsAntiAliase() {
+    plain_.reset();
     for (int part = 0; part < workers(); ++part)
         filtered_[part].store(0, std::memory_order_relaxed);
     inParts([&](int part) { filterPart(part, nullptr, 0); });

@@ -97,7 +97,8 @@ void filterBlock(uint32_t* q, int32_t mv, int32_t top, int32_t bottom, int32_t f
     if (!wideFilterAvailable()) return filterRowsScalar(q, mv, top, bottom, from, to);
     for (int32_t y = top; y <= bottom; y += kTileRows) {
         const int32_t last = std::min(y + kTileRows - 1, bottom);
-        if (!filterTileWide(q, mv, y, last, from, to, scratch)) filterRowsScalar(q, mv, y, last, from, to);
+        if (!filterTileWide(q, mv, y, last, from, to, scratch))
+            filterRowsScalar(q, mv, y, last, from, to);
     }
 }
 

@@ -36,7 +36,7 @@ bool wideFilterAvailable();
 
 // The vector path for at most kTileRows rows; false (nothing written) when
 // a pixel the block reads has bits above red's 8.
-bool filterTileWide(uint32_t* q, int32_t mv, int32_t top, int32_t bottom, int32_t from,
-                    int32_t to, uint32_t* scratch);
+bool filterTileWide(uint32_t* q, int32_t mv, int32_t top, int32_t bottom, int32_t from, int32_t to,
+                    uint32_t* scratch);
 
 }  // namespace kv

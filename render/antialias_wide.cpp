@@ -83,8 +83,7 @@ KV_WIDE inline __m512i channelSums(__m512i c, __m512i n, __m512i d, __m512i u, _
     const __m512i down = _mm512_alignr_epi32(b, n, 1);
     const __m512i known = _mm512_add_epi16(_mm512_add_epi16(c, c), _mm512_add_epi16(n, down));
     const __m512i up = _mm512_alignr_epi32(d, u, 15);
-    return _mm512_add_epi16(_mm512_add_epi16(known, _mm512_set1_epi16(2)),
-                            _mm512_add_epi16(d, up));
+    return _mm512_add_epi16(_mm512_add_epi16(known, _mm512_set1_epi16(2)), _mm512_add_epi16(d, up));
 }
 
 // The frame's rows lie a multiple of 4096 bytes apart at its full width,
@@ -149,8 +148,8 @@ public:
     KV_WIDE DiagonalWalk(uint32_t* q, int32_t mv, int32_t top, int32_t bottom, int32_t from,
                          int32_t to)
         : q_(q), mv_(mv), top_(top), rows_(bottom - top + 1), from_(from), to_(to) {
-        const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                                               14, 15);
+        const __m512i lane =
+            _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
         lane_ = lane;
         base_ = _mm512_add_epi32(_mm512_mullo_epi32(_mm512_set1_epi32(top), _mm512_set1_epi32(mv)),
                                  _mm512_mullo_epi32(lane, _mm512_set1_epi32(mv - 1)));
@@ -169,8 +168,8 @@ public:
         Split done = cur;
         for (; t <= to_ + rows_ - 1; ++t) {
             const Split next = split(read(t + 1));
-            const __mmask16 active = columnsIn(t, _mm512_set1_epi32(from_), _mm512_set1_epi32(to_)) &
-                                     rows_mask_;
+            const __mmask16 active =
+                columnsIn(t, _mm512_set1_epi32(from_), _mm512_set1_epi32(to_)) & rows_mask_;
             const Split sum = sums(cur, next, done, t);
             const Split out{sixths(sum.bg), sixths(sum.r)};
             done = {_mm512_mask_blend_epi32(active, cur.bg, out.bg),
@@ -196,8 +195,8 @@ private:
 
     // The pixels at step t's columns that the walk needs, zero elsewhere.
     KV_WIDE __m512i read(int32_t t) const {
-        return _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), columnsIn(t, lo_, hi_),
-                                           index(t), q_, 4);
+        return _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), columnsIn(t, lo_, hi_), index(t),
+                                           q_, 4);
     }
 
     // A pixel of a row outside the lanes, when its column is in the block.
@@ -217,8 +216,8 @@ private:
 
 }  // namespace
 
-bool filterTileWide(uint32_t* q, int32_t mv, int32_t top, int32_t bottom, int32_t from,
-                    int32_t to, uint32_t* scratch) {
+bool filterTileWide(uint32_t* q, int32_t mv, int32_t top, int32_t bottom, int32_t from, int32_t to,
+                    uint32_t* scratch) {
     const int32_t w = to - from + 3, s = scratchStride(w);
     if (!stageIn(q, mv, top, bottom, from, to, scratch, s)) return false;
     DiagonalWalk(scratch, s, 1, bottom - top + 1, 1, w - 2).run();

@@ -19,7 +19,14 @@ Renderer::Renderer(State& s, int workers)
       bandSeconds_(static_cast<size_t>(pool_.size())) {}
 
 DrawTarget Renderer::frameTarget() const {
-    return {S.q.data(), S.ZB.data(), S.mv, S.mx, S.my, 0, S.my, stop_};
+    plain_.reset();  // the target is for drawing into q
+    return bandTarget(0, S.my);
+}
+
+// Rows top..bottom of the frame as a target, for the parts of drawFrame's
+// polygon round (which has forgotten the plain frame already).
+DrawTarget Renderer::bandTarget(int32_t top, int32_t bottom) const {
+    return {S.q.data(), S.ZB.data(), S.mv, S.mx, S.my, top, bottom, stop_};
 }
 
 FrameRows Renderer::partRows(int part, size_t n) const {
@@ -45,21 +52,28 @@ bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
     // A stop request met while the background picture was resampled.
     if (stop_ && stop_->load(std::memory_order_relaxed)) return false;
     const bool oneRound = S.p == 0 && !o.fsaa;
+    // A frame that is the background the last frame was, into the same
+    // frame image, is in q and in the image already: nothing to draw.
+    const std::optional<PlainFrame> plain = plainFrame(plan, o, e, sz);
+    const bool drawn = plain && plain == plain_;
+    plain_.reset();
     S.rott = true;
-    inParts([&](int part) {
-        drawBackground(plan, partRows(part, n));
-        if (o.zBufferOn) {
-            const FrameRows z = partRows(part, zn);
-            std::fill(S.ZB.begin() + static_cast<ptrdiff_t>(z.begin),
-                      S.ZB.begin() + static_cast<ptrdiff_t>(z.end), kDepthClear);
-        }
-        projectPart(part, o);
-        if (oneRound) copyBand(part, e, sz);
-    });
+    if (!drawn || o.zBufferOn)
+        inParts([&](int part) {
+            if (!drawn) drawBackground(plan, partRows(part, n));
+            if (o.zBufferOn) {
+                const FrameRows z = partRows(part, zn);
+                std::fill(S.ZB.begin() + static_cast<ptrdiff_t>(z.begin),
+                          S.ZB.begin() + static_cast<ptrdiff_t>(z.end), kDepthClear);
+            }
+            projectPart(part, o);
+            if (oneRound && !drawn) copyBand(part, e, sz);
+        });
     // Clear also without polygons: the frame is presented next, and a move
     // on the UI side waits for the flag, so it must not stay set while the
     // render thread waits for the display.
     S.rott = false;
+    plain_ = plain;
     if (oneRound) return true;
     orderPolygons(o);
     splitBands();
@@ -76,6 +90,16 @@ bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
         filtered_[part].store(0, std::memory_order_relaxed);
     inParts([&](int part) { filterPart(part, e, sz); });
     return true;
+}
+
+// The frame as a PlainFrame when it will be its background alone (no
+// polygons, no filter, a background that depends on its colours only).
+std::optional<PlainFrame> Renderer::plainFrame(const BackgroundPlan& plan, const FrameOptions& o,
+                                               const uint32_t* e, int32_t sz) const {
+    const bool plainMethod = plan.method == kBlackBackground || plan.method == kSolidBackground ||
+                             plan.method == kGradientBackground;
+    if (S.p != 0 || o.fsaa || !plainMethod) return std::nullopt;
+    return PlainFrame{plan.method, plan.solid, plan.top, plan.bottom, S.mx, S.my, S.mv, e, sz};
 }
 
 void Renderer::copyBand(int part, uint32_t* e, int32_t sz) const {
