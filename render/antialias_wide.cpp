@@ -117,9 +117,9 @@ KV_WIDE bool stageIn(const uint32_t* q, int32_t mv, int32_t top, int32_t bottom,
         const bool inside = y >= top && y <= bottom;
         const int32_t first = inside ? from - 1 : from, last = inside ? to + 1 : to;
         const uint32_t* row = q + static_cast<ptrdiff_t>(y) * mv;
-        uint32_t* out = scratch + static_cast<ptrdiff_t>(y - top + 1) * s - (from - 1);
+        uint32_t* out = scratch + static_cast<ptrdiff_t>(y - top + 1) * s;
         for (int32_t x = first; x <= last; ++x) {
-            out[x] = row[x];
+            out[x - (from - 1)] = row[x];
             bits |= row[x];
         }
     }
@@ -130,9 +130,9 @@ KV_WIDE bool stageIn(const uint32_t* q, int32_t mv, int32_t top, int32_t bottom,
 KV_WIDE void stageOut(uint32_t* q, int32_t mv, int32_t top, int32_t bottom, int32_t from,
                       int32_t to, const uint32_t* scratch, int32_t s) {
     for (int32_t y = top; y <= bottom; ++y) {
-        const uint32_t* in = scratch + static_cast<ptrdiff_t>(y - top + 1) * s - (from - 1);
+        const uint32_t* in = scratch + static_cast<ptrdiff_t>(y - top + 1) * s;
         uint32_t* row = q + static_cast<ptrdiff_t>(y) * mv;
-        for (int32_t x = from; x <= to; ++x) row[x] = in[x];
+        for (int32_t x = from; x <= to; ++x) row[x] = in[x - (from - 1)];
     }
 }
 
@@ -219,6 +219,7 @@ private:
 bool filterTileWide(uint32_t* q, int32_t mv, int32_t top, int32_t bottom, int32_t from, int32_t to,
                     uint32_t* scratch) {
     const int32_t w = to - from + 3, s = scratchStride(w);
+    if (static_cast<size_t>(bottom - top + 3) * static_cast<size_t>(s) > kTileScratch) return false;
     if (!stageIn(q, mv, top, bottom, from, to, scratch, s)) return false;
     DiagonalWalk(scratch, s, 1, bottom - top + 1, 1, w - 2).run();
     stageOut(q, mv, top, bottom, from, to, scratch, s);
