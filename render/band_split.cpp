@@ -65,10 +65,8 @@ void Renderer::balanceBands() {
 }
 
 DrawTarget Renderer::rowsTarget(int32_t top, int32_t bottom) const {
-    DrawTarget t = frameTarget();
-    t.top = top;
-    t.bottom = bottom;
-    return t;
+    plain_.reset();
+    return bandTarget(top, bottom);
 }
 
 }  // namespace kv

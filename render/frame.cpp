@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "render/antialias_rows.h"
 #include "render/renderer.h"
 
 namespace kv {
@@ -9,6 +10,7 @@ Renderer::Renderer(State& s, int workers)
       pool_(workers),
       edgeTables_(static_cast<size_t>(2 * pool_.size()), std::vector<XKType>(kEdgeRows)),
       filtered_(std::make_unique<std::atomic<int32_t>[]>(static_cast<size_t>(pool_.size()))),
+      filterScratch_(static_cast<size_t>(pool_.size()), std::vector<uint32_t>(kTileScratch)),
       rowCost_(kMaxH + 1),
       bandTop_(static_cast<size_t>(pool_.size())),
       bandBottom_(static_cast<size_t>(pool_.size())),
@@ -17,7 +19,14 @@ Renderer::Renderer(State& s, int workers)
       bandSeconds_(static_cast<size_t>(pool_.size())) {}
 
 DrawTarget Renderer::frameTarget() const {
-    return {S.q.data(), S.ZB.data(), S.mv, S.mx, S.my, 0, S.my, stop_};
+    plain_.reset();  // the target is for drawing into q
+    return bandTarget(0, S.my);
+}
+
+// Rows top..bottom of the frame as a target, for the parts of drawFrame's
+// polygon round (which has forgotten the plain frame already).
+DrawTarget Renderer::bandTarget(int32_t top, int32_t bottom) const {
+    return {S.q.data(), S.ZB.data(), S.mv, S.mx, S.my, top, bottom, stop_};
 }
 
 FrameRows Renderer::partRows(int part, size_t n) const {
@@ -43,21 +52,28 @@ bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
     // A stop request met while the background picture was resampled.
     if (stop_ && stop_->load(std::memory_order_relaxed)) return false;
     const bool oneRound = S.p == 0 && !o.fsaa;
+    // A frame that is the background the last frame was, into the same
+    // frame image, is in q and in the image already: nothing to draw.
+    const std::optional<PlainFrame> plain = plainFrame(plan, o, e, sz);
+    const bool drawn = plain && plain == plain_;
+    plain_.reset();
     S.rott = true;
-    inParts([&](int part) {
-        drawBackground(plan, partRows(part, n));
-        if (o.zBufferOn) {
-            const FrameRows z = partRows(part, zn);
-            std::fill(S.ZB.begin() + static_cast<ptrdiff_t>(z.begin),
-                      S.ZB.begin() + static_cast<ptrdiff_t>(z.end), kDepthClear);
-        }
-        projectPart(part, o);
-        if (oneRound) copyBand(part, e, sz);
-    });
+    if (!drawn || o.zBufferOn)
+        inParts([&](int part) {
+            if (!drawn) drawBackground(plan, partRows(part, n));
+            if (o.zBufferOn) {
+                const FrameRows z = partRows(part, zn);
+                std::fill(S.ZB.begin() + static_cast<ptrdiff_t>(z.begin),
+                          S.ZB.begin() + static_cast<ptrdiff_t>(z.end), kDepthClear);
+            }
+            projectPart(part, o);
+            if (oneRound && !drawn) copyBand(part, e, sz);
+        });
     // Clear also without polygons: the frame is presented next, and a move
     // on the UI side waits for the flag, so it must not stay set while the
     // render thread waits for the display.
     S.rott = false;
+    plain_ = plain;
     if (oneRound) return true;
     orderPolygons(o);
     splitBands();
@@ -74,6 +90,16 @@ bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
         filtered_[part].store(0, std::memory_order_relaxed);
     inParts([&](int part) { filterPart(part, e, sz); });
     return true;
+}
+
+// The frame as a PlainFrame when it will be its background alone (no
+// polygons, no filter, a background that depends on its colours only).
+std::optional<PlainFrame> Renderer::plainFrame(const BackgroundPlan& plan, const FrameOptions& o,
+                                               const uint32_t* e, int32_t sz) const {
+    const bool plainMethod = plan.method == kBlackBackground || plan.method == kSolidBackground ||
+                             plan.method == kGradientBackground;
+    if (S.p != 0 || o.fsaa || !plainMethod) return std::nullopt;
+    return PlainFrame{plan.method, plan.solid, plan.top, plan.bottom, S.mx, S.my, S.mv, e, sz};
 }
 
 void Renderer::copyBand(int part, uint32_t* e, int32_t sz) const {
@@ -98,11 +124,19 @@ void Renderer::makeMove(uint32_t* e, int32_t sz) const { copyRows(e, sz, 0, S.my
 
 // Frame rows first..last into the bottom-up frame image e of sz pixels.
 void Renderer::copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) const {
+    copyColumns(e, sz, first, last, 0, S.mv - 1);
+}
+
+// Columns left..right of frame rows first..last into the frame image e.
+void Renderer::copyColumns(uint32_t* e, int32_t sz, int32_t first, int32_t last, int32_t left,
+                           int32_t right) const {
     const int32_t mv = S.mv;
+    if (right < left) return;
     for (int32_t i = first; i <= last; ++i) {
         const int64_t dst = static_cast<int64_t>(sz) - static_cast<int64_t>(i + 1) * mv;
         if (dst < 0) break;  // a frame image smaller than the frame
-        std::copy_n(S.q.begin() + static_cast<ptrdiff_t>(i) * mv, mv, e + dst);
+        std::copy_n(S.q.begin() + static_cast<ptrdiff_t>(i) * mv + left, right - left + 1,
+                    e + dst + left);
     }
 }
 

@@ -135,7 +135,7 @@ void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptio
 void Renderer::drawBand(int part, const FrameOptions& o) {
     const auto start = std::chrono::steady_clock::now();
     EdgeTables e{edgeTables_[2 * part].data(), edgeTables_[2 * part + 1].data()};
-    drawPolygons(rowsTarget(bandTop_[part], bandBottom_[part]), e, o);
+    drawPolygons(bandTarget(bandTop_[part], bandBottom_[part]), e, o);
     bandSeconds_[part] =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -104,10 +104,13 @@ void Trd::execute() {
         // the display before it was shown, neither turns the scene nor
         // counts; after a hold the loop draws it again from the start, and
         // its time goes to the next frame shown.
+        // One reading of the counter a frame: the turn of a frame shown is by
+        // the time since the reading of the frame shown before, the time of
+        // the turn itself included.
         if (r_.drawFrame(D_.data(), sz) && sink_.present(*this, D_.data(), w_, h_)) {
             const double clk = gtl();
             r_.autoRotate(clk - clk0);
-            clk0 = gtl();
+            clk0 = clk;
             S.br = S.br + 1;
         }
         if (!park()) return;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "raster/draw_target.h"
@@ -60,7 +61,9 @@ public:
     int workers() const { return pool_.size(); }
     // The work tables of the single steps (the depth fills' polygon oo...).
     FrameScratch& scratch() { return scratch_; }
-    // The whole frame as a fill's target; rows top..bottom of it.
+    // The whole frame as a fill's target; rows top..bottom of it. Every
+    // write to q goes through the renderer (these targets, the steps, vdraw),
+    // which so knows when q no longer holds the last frame drawn.
     DrawTarget frameTarget() const;
     DrawTarget rowsTarget(int32_t top, int32_t bottom) const;
 
@@ -75,6 +78,7 @@ public:
 
     // Pixel primitives.
     void vdraw(uint16_t x, uint16_t y, uint32_t col) {
+        plain_.reset();
         if (x <= S.mx && y <= S.my) S.q[static_cast<uint32_t>(y) * S.mv + x] = col;
     }
     uint32_t vget(int32_t x, int32_t y) const {
@@ -118,20 +122,27 @@ private:
     LoadReporter* rep_ = nullptr;
     const std::atomic<bool>* stop_ = nullptr;
     FrameScratch scratch_;
+    // What q and the frame image hold when the last frame drawn was its
+    // background alone (drawFrame); cleared by every other write to q.
+    mutable std::optional<PlainFrame> plain_;
     WorkerPool pool_;
     PolygonWork work_;
     DepthSorter sorter_;
     std::vector<std::vector<XKType>> edgeTables_;       // two per part
-    std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: strips filtered
+    std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: tiles filtered
+    std::vector<std::vector<uint32_t>> filterScratch_;  // per part: the filter's working copy
     std::vector<double> rowCost_;                       // per row, for splitBands
     std::vector<int32_t> bandTop_, bandBottom_;         // per part: the rows it draws
     std::vector<double> bandShare_;                     // per part: its share of the judged work
     std::vector<double> bandWork_;                      // per part: the judged work of its band
     std::vector<double> bandSeconds_;                   // per part: how long it drew its band
 
+    DrawTarget bandTarget(int32_t top, int32_t bottom) const;
     void splitBands();
     void balanceBands();
     BackgroundPlan planBackground();
+    std::optional<PlainFrame> plainFrame(const BackgroundPlan& plan, const FrameOptions& o,
+                                         const uint32_t* e, int32_t sz) const;
     TRawImage pictureForFrame(int32_t placement);
     void drawBackground(const BackgroundPlan& plan, const FrameRows& rows);
     void drawPicture(int32_t placement, const TRawImage& img, const FrameRows& rows);
@@ -145,7 +156,10 @@ private:
     void drawBand(int part, const FrameOptions& o);
     void fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o);
     void filterPart(int part, uint32_t* e, int32_t sz);
+    int32_t filterColumn(int part) const;
     void copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) const;
+    void copyColumns(uint32_t* e, int32_t sz, int32_t first, int32_t last, int32_t left,
+                     int32_t right) const;
     void copyBand(int part, uint32_t* e, int32_t sz) const;
     FrameRows partRows(int part, size_t n) const;
     template <class Job>

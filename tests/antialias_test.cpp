@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "render/antialias_rows.h"
 #include "test_support.h"
 
 namespace kv {
@@ -83,17 +84,47 @@ void referenceFilter(State& s) {
         }
 }
 
+// Random pixels; where wide is set, some with a non-zero top byte, which
+// counts as red.
+void fillNoise(State& s, std::mt19937& gen, bool wide) {
+    for (auto& p : s.q) p = gen() & (wide && gen() % 64 == 0 ? 0xFFFFFFFFu : 0x00FFFFFFu);
+}
+
 TEST(FsAntiAliase, MatchesTheChannelFormulaOnNoise) {
-    // Random pixels, some with a non-zero top byte, which counts as red.
+    // Frame widths whose rows are not whole tiles, a full-size frame, and
+    // parts that split the columns unevenly or get none.
+    struct Case {
+        int W, workers;
+        bool wide;
+    } cases[] = {{160, 1, false}, {160, 1, true},   {203, 2, false}, {203, 2, true},
+                 {97, 3, false},  {1024, 2, false}, {1024, 1, true}, {7, 5, false}};
     std::mt19937 gen(7);
-    for (uint32_t topMask : {0x00FFFFFFu, 0xFFFFFFFFu}) {
-        auto s = makeState(160);
-        auto want = makeState(160);
-        for (size_t i = 0; i < s->q.size(); ++i) s->q[i] = want->q[i] = gen() & topMask;
-        Renderer(*s).FsAntiAliase();
+    for (const Case& k : cases) {
+        auto s = makeState(k.W);
+        auto want = makeState(k.W);
+        fillNoise(*s, gen, k.wide);
+        want->q = s->q;
+        Renderer(*s, k.workers).FsAntiAliase();
         referenceFilter(*want);
-        EXPECT_EQ(s->q, want->q) << std::hex << topMask;
+        EXPECT_EQ(s->q, want->q) << k.W << " wide, " << k.workers << " workers, " << k.wide;
     }
+}
+
+// The vector path and the scalar one on blocks of every height up to a
+// tile and a few past it, at odd places in the frame.
+TEST(FsAntiAliase, BlocksMatchTheScalarRows) {
+    std::mt19937 gen(11);
+    std::vector<uint32_t> scratch(kTileScratch);
+    for (int32_t rows = 1; rows <= kTileRows + 3; ++rows)
+        for (bool wide : {false, true}) {
+            auto s = makeState(1024);
+            fillNoise(*s, gen, wide);
+            std::vector<uint32_t> want(s->q);
+            const int32_t top = 1 + rows * 7, from = 2 + rows * 3, to = from + 40 + rows;
+            filterRowsScalar(want.data(), s->mv, top, top + rows - 1, from, to);
+            filterBlock(s->q.data(), s->mv, top, top + rows - 1, from, to, scratch.data());
+            ASSERT_EQ(s->q, want) << rows << " rows, " << wide;
+        }
 }
 
 TEST(FsAntiAliase, TinyFramesAreLeftAlone) {

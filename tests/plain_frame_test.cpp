@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "test_support.h"
+
+namespace kv {
+namespace {
+
+// A frame that is its background alone is not drawn again when q and the
+// frame image hold it already. Whatever happens between two frames, each
+// must equal the frame a fresh renderer draws with the same settings.
+
+struct Settings {
+    int W = 200;
+    int32_t method = kSolidBackground;
+    uint32_t solid = 0x123456, top = 0x000000, bottom = 0xFFFFFF;
+    bool square = false, fsaa = false, zbuf = false;
+};
+
+void apply(State& s, const Settings& k) {
+    if (s.mx + 1 != k.W) layoutFrame(s, k.W);
+    s.opMethod = k.method;
+    s.opSolid = k.solid;
+    s.opGrad1 = k.top;
+    s.opGrad2 = k.bottom;
+    s.fsaaChecked = k.fsaa;
+    s.zBufferOn = k.zbuf;
+    s.p = 0;
+    if (k.square) test::oneSquare(s);
+}
+
+// The frame image and q of one frame drawn by a new renderer.
+std::pair<std::vector<uint32_t>, std::vector<uint32_t>> fresh(const Settings& k) {
+    auto s = test::makeState(k.W);
+    apply(*s, k);
+    const int32_t sz = (s->mx + 1) * (s->my + 1);
+    std::vector<uint32_t> image(static_cast<size_t>(sz), 0xDEAD);
+    Renderer(*s, 2).drawFrame(image.data(), sz);
+    return {image, std::vector<uint32_t>(s->q.begin(), s->q.begin() + sz)};
+}
+
+TEST(PlainFrame, EveryFrameEqualsAFreshlyDrawnOne) {
+    auto s = test::makeState(200);
+    Renderer r(*s, 2);
+    std::vector<uint32_t> images[2];
+    for (auto& i : images) i.assign(static_cast<size_t>(kFramePixels), 0xDEAD);
+    Settings k;
+    int into = 0;  // which frame image the frame goes to
+    // Each step changes something (or nothing) before the next frame.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first", [] {}},
+        {"same again", [] {}},
+        {"same again", [] {}},
+        {"other colour", [&] { k.solid = 0x654321; }},
+        {"other image", [&] { into = 1; }},
+        {"back to the first image", [&] { into = 0; }},
+        {"pixel drawn", [&] { r.vdraw(10, 10, 0xFFFFFF); }},
+        {"filter step", [&] { r.FsAntiAliase(); }},
+        {"fill step", [&] { r.Dmt(0, 0, 50, 0, 0, 50, 50, 50, s->b[1]); }},
+        {"background step",
+         [&] {
+             s->opSolid = 0x0F0F0F;
+             r.ProceedBackGround(200 * 150);
+         }},
+        {"gradient", [&] { k.method = kGradientBackground; }},
+        {"gradient again", [] {}},
+        {"gradient colours", [&] { k.bottom = 0x00FF00; }},
+        {"black", [&] { k.method = kBlackBackground; }},
+        {"polygon", [&] { k.square = true; }},
+        {"empty again", [&] { k.square = false; }},
+        {"filter on", [&] { k.fsaa = true; }},
+        {"filter off", [&] { k.fsaa = false; }},
+        {"depth buffer on", [&] { k.zbuf = true; }},
+        {"depth buffer, same", [] {}},
+        {"smaller frame", [&] { k.W = 120; }},
+        {"smaller frame, same", [] {}},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        apply(*s, k);
+        const int32_t sz = (s->mx + 1) * (s->my + 1);
+        r.drawFrame(images[into].data(), sz);
+        const auto [image, q] = fresh(k);
+        ASSERT_TRUE(std::equal(image.begin(), image.end(), images[into].begin())) << name;
+        ASSERT_TRUE(std::equal(q.begin(), q.end(), s->q.begin())) << name;
+    }
+}
+
+}  // namespace
+}  // namespace kv
