@@ -104,13 +104,12 @@ void Trd::execute() {
         // the display before it was shown, neither turns the scene nor
         // counts; after a hold the loop draws it again from the start, and
         // its time goes to the next frame shown.
-        // One reading of the counter a frame: the turn of a frame shown is by
-        // the time since the reading of the frame shown before, the time of
-        // the turn itself included.
+        // The next frame's time starts after the turn: the time spent
+        // turning is left out of it.
         if (r_.drawFrame(D_.data(), sz) && sink_.present(*this, D_.data(), w_, h_)) {
             const double clk = gtl();
             r_.autoRotate(clk - clk0);
-            clk0 = clk;
+            clk0 = gtl();
             S.br = S.br + 1;
         }
         if (!park()) return;
