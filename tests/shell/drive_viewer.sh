@@ -59,7 +59,7 @@ fail() {  # says why, keeps the screen as it was (failure.png) and ends
 }
 
 window() {  # caption -> id of the visible window with exactly that caption
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1 || fail "no window \"$1\""
+  find_window "^$1\$" --onlyvisible || fail "no window \"$1\""
 }
 
 press() {  # keys, one by one, slower than the viewer's key rate gate
@@ -98,7 +98,7 @@ until_true() {  # command...: runs it every tenth of a second until it succeeds,
   for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
   return 1
 }
-shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+shown() { [ -n "$(search_windows --onlyvisible --name "^$1\$")" ]; }
 gone() { ! shown "$1"; }
 logged() { [ "$(grep -c "^$1" korvane.log 2>/dev/null)" -ge "$2" ]; }  # text, how often
 
@@ -231,7 +231,7 @@ echo "$status" >status
 
 # Reload on change: a new scene written over the one shown, then a broken
 # one, twice, while the first message is up.
-count_boxes() { { xdotool search --onlyvisible --name '^Korvane$' 2>/dev/null || true; } | wc -l; }
+count_boxes() { search_windows --onlyvisible --name '^Korvane$' | wc -l; }
 "$korvane" --watch --play watched.3ds >"$work/korvane_watch.out" 2>&1 &
 viewer=$!
 pids+=($viewer)

@@ -18,3 +18,33 @@ start_display() {
   [ -n "$display" ] || { echo "$name: Xvfb did not start" >&2; cat "$work/xvfb.out" >&2; exit 4; }
   export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 }
+
+# The ids of the windows xdotool search finds, given its options. A window
+# that goes away while xdotool looks at it stops that look with an X error;
+# the look is then made again.
+#   search_windows OPTION...
+search_windows() {
+  local out
+  for _ in $(seq 20); do
+    out=$(xdotool search "$@" 2>&1 || true)
+    case $out in *"X Error"*) continue ;; esac
+    grep -E '^[0-9]+$' <<<"$out" || true
+    return 0
+  done
+  return 1
+}
+
+# The id of the first window whose name matches PATTERN, looked for every
+# tenth of a second for 20 seconds at most; the remaining words are further
+# options of xdotool search (--onlyvisible, say).
+#   find_window PATTERN [OPTION...]
+find_window() {
+  local pattern=$1 id
+  shift
+  for _ in $(seq 200); do
+    id=$(search_windows "$@" --name "$pattern" | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}

@@ -30,7 +30,7 @@ show_logs() {  # what the programs said, for a failure
 
 wait_window() {  # caption -> window id
   local id
-  id=$(timeout 20 xdotool search --sync --name "^$1\$" | head -1) || { echo "drive_windows: no window \"$1\"" >&2; show_logs; exit 5; }
+  id=$(find_window "^$1\$") || { echo "drive_windows: no window \"$1\"" >&2; show_logs; exit 5; }
   xdotool windowfocus --sync "$id"
   echo "$id"
 }
