@@ -73,7 +73,7 @@ struct DepthShader {
         float* const depths = t.zb;
         const float step = l.step;
         float depth = l.z;
-        walkSamples(run, mv, [&](uint32_t px, uint32_t py, uint32_t at, uint32_t texel) {
+        walkSamples(run, mv, [&](uint32_t px, uint32_t py, size_t at, uint32_t texel) {
             if (heldAt(px, py, depths[at]) > depth) {
                 frame[at] = colour(texel);
                 depths[at] = depth;
@@ -88,13 +88,13 @@ struct DepthShader {
 void depthSweepFill(const DrawTarget& t, const Quad& c, const texture& a, double eQuality,
                     const poly& depth) {
     DepthShader<PlainColour> sh{t, depth, PlainColour{}};
-    sweepQuad(t, c, a, eQuality, sh);
+    sweepQuadOnPath(t, c, a, eQuality, sh);
 }
 
 void depthSweepFillLit(const DrawTarget& t, const Quad& c, const texture& a, double eQuality,
                        const poly& depth, double lum) {
     DepthShader<LitColour> sh{t, depth, LitColour(lum)};
-    sweepQuad(t, c, a, eQuality, sh);
+    sweepQuadOnPath(t, c, a, eQuality, sh);
 }
 
 }  // namespace kv

@@ -37,7 +37,10 @@ struct Quad {
 // Lines are planned a batch at a time before any is walked: the steps of
 // each line take divisions that do not depend on the lines before, and
 // worked out side by side they overlap.
-template <class Shader>
+//
+// Path is the planner's: the scalar path's sweep holds no call to the
+// vector code, which would cost its sample loop registers.
+template <SweepPath Path, class Shader>
 void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQuality,
                Shader& shader) {
     // The quality is one of the menu's densities; anything else is held to
@@ -86,7 +89,6 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
                          int64_t{S.top} * kFixedOne,
                          int64_t{S.bottom} * kFixedOne + (kFixedOne - 1),
                          &a};
-    const bool vectorPlan = sweepPath() == SweepPath::Avx512;
     const uint32_t mv = S.mv;
     shader.startPolygon(vs);
     // Work since the last look at the stop request: a polygon may need
@@ -105,7 +107,8 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
         // or very long ones) to the scalar one; one or two lines cost it
         // more than the scalar planner.
         uint32_t scalarLines = (1u << n) - 1;
-        if (vectorPlan && n >= kVectorPlanMin) scalarLines = planLinesAvx512(plan, from, n, lines);
+        if constexpr (Path == SweepPath::Avx512)
+            if (n >= kVectorPlanMin) scalarLines = planLinesAvx512(plan, from, n, lines);
         for (int32_t j = 0; j < n; ++j)
             if (scalarLines >> j & 1) planLine(plan, from + j, lines[j]);
         for (int32_t j = 0; j < n; ++j) {
@@ -118,6 +121,15 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
             }
         }
     }
+}
+
+// sweepQuad on the path the fills take now.
+template <class Shader>
+void sweepQuadOnPath(const DrawTarget& S, const Quad& c, const texture& a, double eQuality,
+                     Shader& shader) {
+    if (sweepPath() == SweepPath::Avx512)
+        return sweepQuad<SweepPath::Avx512>(S, c, a, eQuality, shader);
+    sweepQuad<SweepPath::Scalar>(S, c, a, eQuality, shader);
 }
 
 }  // namespace kv

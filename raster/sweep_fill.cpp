@@ -19,9 +19,8 @@ void walkVector(const SampleRun& r, uint32_t mv, uint32_t* q, const LitColour& c
 }
 
 // Writes each sample's texel, coloured; a later sample on the same pixel
-// wins. With Vector, runs long enough go to the vector walk; the scalar
-// path keeps a shader of its own, so its code stays as lean as it was.
-template <class Colour, bool Vector>
+// wins. On the vector path, runs long enough go to the vector walk.
+template <class Colour, SweepPath Path>
 struct PlainShader {
     struct Line {};
     uint32_t* q;
@@ -29,29 +28,27 @@ struct PlainShader {
     void startPolygon(int32_t) {}
     Line line(int32_t, int64_t) { return {}; }
     void walk(const SampleRun& run, uint32_t mv, Line) {
-        if (Vector && run.count >= kVectorRunMin) return walkVector(run, mv, q, colour);
-        walkScalar(run, mv);
-    }
-    // Out of line: the sample loop gets the registers to itself.
-    [[gnu::noinline]] void walkScalar(const SampleRun& run, uint32_t mv) {
         uint32_t* const frame = q;
-        walkSamples(run, mv, [&](uint32_t, uint32_t, uint32_t at, uint32_t texel) {
+        if (Path == SweepPath::Avx512 && run.count >= kVectorRunMin)
+            return walkVector(run, mv, frame, colour);
+        walkSamples(run, mv, [&](uint32_t, uint32_t, size_t at, uint32_t texel) {
             frame[at] = colour(texel);
         });
     }
 };
 
 // Sweeps with the colour make() gives, built in place (a lit colour keeps
-// tables that are not worth copying).
+// tables that are not worth copying). A colour the vector walk does not
+// take is swept on the scalar path.
 template <class Make>
 void sweepWith(const DrawTarget& t, const Quad& c, const texture& a, double eQuality, Make make) {
     using Colour = decltype(make());
     if (sweepPath() == SweepPath::Avx512) {
-        PlainShader<Colour, true> sh{t.q, make()};
-        if (vectorTakes(sh.colour)) return sweepQuad(t, c, a, eQuality, sh);
+        PlainShader<Colour, SweepPath::Avx512> sh{t.q, make()};
+        if (vectorTakes(sh.colour)) return sweepQuad<SweepPath::Avx512>(t, c, a, eQuality, sh);
     }
-    PlainShader<Colour, false> sh{t.q, make()};
-    sweepQuad(t, c, a, eQuality, sh);
+    PlainShader<Colour, SweepPath::Scalar> sh{t.q, make()};
+    sweepQuad<SweepPath::Scalar>(t, c, a, eQuality, sh);
 }
 
 }  // namespace

@@ -14,12 +14,14 @@ namespace kv {
 // Whether a sample line from (lx, ly) to (rx, ry) with hs samples surely
 // has none in 0..xHi by yLo..yHi, told before its steps are worked out. Its
 // samples lie within the end points' box but for the rounding of the
-// steps, under half a unit per step, so less than hs / 2 + 1 units.
+// steps, under half a unit per step, so less than hs / 2 + 1 units. The
+// four tests are all made and joined without branches: which of them
+// holds changes from line to line, which a branch would mispredict.
 inline bool lineMisses(int64_t lx, int64_t ly, int64_t rx, int64_t ry, int32_t hs, int64_t xHi,
                        int64_t yLo, int64_t yHi) {
     const int64_t slack = hs / 2 + 1;
-    return std::max(lx, rx) + slack < 0 || std::min(lx, rx) - slack > xHi ||
-           std::max(ly, ry) + slack < yLo || std::min(ly, ry) - slack > yHi;
+    return (std::max(lx, rx) + slack < 0) | (std::min(lx, rx) - slack > xHi) |
+           (std::max(ly, ry) + slack < yLo) | (std::min(ly, ry) - slack > yHi);
 }
 
 // The 16.16 step of texture u across a sample line of hs samples, 255 / hs;

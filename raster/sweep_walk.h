@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "base/fixed_point.h"
@@ -31,38 +32,59 @@ inline int64_t samplesInRow(uint32_t y, int32_t ys) {
 // whole part of u, held at 255 past the end of the row (the rounding of a
 // long line's step can carry the last samples there). A long line that
 // runs along the rows, or nearly so, is walked a row at a time, with the
-// row's offset worked out once.
+// row's offset worked out once and y stepped once.
+//
+// Always inlined, and the run's fields read into locals first: plot()'s
+// stores to the frame cannot be taken to change those, nor the plot's own
+// state, so the sample loop keeps them in registers. at is a size_t, which
+// the row's offset and px add up to as they are; the samples of a row are
+// counted down, which leaves the loop nothing to keep but the count.
 template <class Plot>
-inline void walkSamples(const SampleRun& r, uint32_t mv, Plot&& plot) {
+[[gnu::always_inline]] inline void walkSamples(const SampleRun& r, uint32_t mv, Plot&& plot) {
     constexpr uint32_t kLastU = (256u << 16) - 1;
     const auto lastU = uint64_t{r.u} + uint64_t(r.count - 1) * r.us;
     // The samples before u passes the last texel.
     const int64_t onTexels = r.u > kLastU      ? 0
                              : lastU <= kLastU ? r.count
                                                : (kLastU - r.u) / r.us + 1;
+    const int64_t count = r.count;
+    const uint32_t xs = r.xs, ys = r.ys, us = r.us;
+    const uint32_t* const texels = r.texels;
     uint32_t x = r.x, y = r.y, u = r.u;
-    const auto along = [&](int64_t count, auto texelAt, auto rowOf) {
-        for (int64_t i = 0; i < count; ++i) {
-            const uint32_t px = x >> 16, py = rowOf();
-            plot(px, py, py * mv + px, texelAt());
-            x += r.xs;
-            y += r.ys;
-            u += r.us;
+    // Samples on any rows, each one's row taken from its y.
+    const auto across = [&](int64_t n, auto texelAt) {
+        for (int64_t i = 0; i < n; ++i) {
+            const uint32_t px = x >> 16, py = y >> 16;
+            plot(px, py, size_t{py} * mv + px, texelAt());
+            x += xs;
+            y += ys;
+            u += us;
         }
     };
-    const auto ys = static_cast<int32_t>(r.ys);
-    const bool byRows = ys == 0 || (r.count >= 16 && ys >= -8192 && ys <= 8192);
-    const auto inRows = [&](int64_t count, auto texelAt) {
-        if (!byRows) return along(count, texelAt, [&] { return y >> 16; });
-        while (count > 0) {
-            const uint32_t row = y >> 16;
-            const int64_t n = ys == 0 ? count : std::min(count, samplesInRow(y, ys));
-            along(n, texelAt, [row] { return row; });
-            count -= n;
+    // Samples on y's row.
+    const auto onRow = [&](int64_t n, auto texelAt) {
+        const uint32_t py = y >> 16;
+        const size_t rowAt = size_t{py} * mv;
+        for (int64_t left = n; left > 0; --left) {
+            const uint32_t px = x >> 16;
+            plot(px, py, rowAt + px, texelAt());
+            x += xs;
+            u += us;
+        }
+        y += static_cast<uint32_t>(n) * ys;
+    };
+    const auto rowStep = static_cast<int32_t>(ys);
+    const bool byRows = rowStep == 0 || (count >= 16 && rowStep >= -8192 && rowStep <= 8192);
+    const auto inRows = [&](int64_t n, auto texelAt) {
+        if (!byRows) return across(n, texelAt);
+        while (n > 0) {
+            const int64_t m = rowStep == 0 ? n : std::min(n, samplesInRow(y, rowStep));
+            onRow(m, texelAt);
+            n -= m;
         }
     };
-    inRows(onTexels, [&] { return r.texels[u >> 16]; });
-    inRows(r.count - onTexels, [&] { return r.texels[255]; });
+    inRows(onTexels, [&] { return texels[u >> 16]; });
+    inRows(count - onTexels, [&] { return texels[255]; });
 }
 
 }  // namespace kv
