@@ -20,6 +20,10 @@ build() {  # folder, then cmake options
 
 build build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build -j "$jobs" --output-on-failure
+# The core's tests again on the scalar code paths, which a processor
+# without AVX-512 takes (the tests above took the vector ones where the
+# processor has them).
+KORVANE_SCALAR=1 ctest --test-dir build -j "$jobs" -L core --output-on-failure
 # The package as a person installs it: a DESTDIR install run from there,
 # the desktop files, manual pages and icons checked, the .deb installed
 # with apt-get and removed again.
