@@ -1,17 +1,8 @@
-// The AVX-512 sample walk. Every function here carries the target
-// attribute, so the file builds for any x86-64 processor and its code runs
-// only where sweepPath() chose it. Headers come first: inline functions they
-// define keep the baseline target. GCC 12 warns of the undefined start
-// values the intrinsics' headers use on purpose.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#endif
-#include <immintrin.h>
-
+// The AVX-512 sample walk. Every function here carries KV_AVX512
+// (base/avx512_target.h), so the file builds for any x86-64 processor
+// and its code runs only where sweepPath() chose it.
+#include "base/avx512_target.h"
 #include "raster/vector_walk.h"
-
-#define KV_AVX512 __attribute__((target("avx512f,avx512bw,avx512dq,avx512vl")))
 
 namespace kv {
 
