@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "render/simd_choice.h"
+#include "raster/sweep_path.h"
 
 namespace kv {
 
@@ -87,10 +87,9 @@ void filterRowsScalar(uint32_t* q, int32_t mv, int32_t top, int32_t bottom, int3
     if (y == bottom) RowFilter(q, y, mv, from).run(from, to);
 }
 
-bool wideFilterAvailable() {
-    static const bool wide = !scalarPathsForced() && cpuHasAvx512bw();
-    return wide;
-}
+// The filter takes the 512-bit lanes where the fills take the AVX-512 path:
+// one choice at start-up, from the processor and KORVANE_SCALAR.
+bool wideFilterAvailable() { return sweepPath() == SweepPath::Avx512; }
 
 void filterBlock(uint32_t* q, int32_t mv, int32_t top, int32_t bottom, int32_t from, int32_t to,
                  uint32_t* scratch) {
