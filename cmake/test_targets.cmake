@@ -11,7 +11,13 @@
 # are compiled once per program into a precompiled header.
 function(kv_test_target target)
   cmake_parse_arguments(arg "QT" "" "" ${ARGN})
-  target_compile_options(${target} PRIVATE -O1)
+  # Under the sanitizers it is compiled at -O0, where its instrumented code
+  # builds fastest; the libraries under test keep the build's -O1.
+  if(KV_SANITIZE OR KV_FUZZ)
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
   set(headers <gtest/gtest.h> <algorithm> <cstdint> <filesystem> <fstream> <functional>
               <memory> <sstream> <string> <vector>)
   if(arg_QT)

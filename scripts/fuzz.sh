@@ -3,7 +3,9 @@
 # RUNS fresh inputs have been tried when RUNS is given. The target first
 # runs every file of its seed corpus fuzz/corpus/TARGET; new inputs go to
 # build-fuzz/corpus/TARGET, crashes to build-fuzz/artifacts/TARGET/.
-# A crash makes the script fail.
+# A crash makes the script fail. KV_FUZZ_BUILD=FOLDER uses a build folder
+# already configured with KV_FUZZ=ON instead (the test run's sanitizer
+# build, which serves its tests and the fuzz targets alike).
 #   bash scripts/fuzz.sh TARGET MINUTES [RUNS]
 #   bash scripts/fuzz.sh --list
 set -euo pipefail
@@ -22,14 +24,17 @@ target=$1
 seconds=$(awk -v m="$2" 'BEGIN { s = int(m * 60); print (s < 1 ? 1 : s) }')
 runs=${3:--1}
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKV_FUZZ=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target "$target" >/dev/null
+build=${KV_FUZZ_BUILD:-build-fuzz}
+if [ -z "${KV_FUZZ_BUILD:-}" ]; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKV_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j "$(nproc)" --target "$target" >/dev/null
 
-work=build-fuzz/corpus/$target
-artifacts=build-fuzz/artifacts/$target/
+work=$build/corpus/$target
+artifacts=$build/artifacts/$target/
 mkdir -p "$work" "$artifacts"
 export TMPDIR=${TMPDIR:-/tmp}
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -runs="$runs" -timeout=60 -rss_limit_mb=2560 \
+  "$build/fuzz/$target" -max_total_time="$seconds" -runs="$runs" -timeout=60 -rss_limit_mb=2560 \
   -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "fuzz/corpus/$target"

@@ -32,7 +32,9 @@ bash scripts/install_check.sh build
 # The sanitizer builds keep assertions and debug information, at -O1: the
 # checks are the same, and the tests run several times faster than at -O0.
 sanitized=(-DKV_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1")
-build build-asan "${sanitized[@]}" -DKV_SANITIZE=address
+# The AddressSanitizer build is clang's, with the fuzz targets in it: one
+# build serves both runs.
+CC=clang CXX=clang++ build build-asan "${sanitized[@]}" -DKV_SANITIZE=address -DKV_FUZZ=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure
 
@@ -43,7 +45,7 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 # Every fuzz target over its seed corpus, then a bounded number of fresh
 # inputs (at most 2000 each, or 15 seconds).
 for t in $(bash scripts/fuzz.sh --list); do
-  bash scripts/fuzz.sh "$t" 0.25 2000 2>&1 | tail -n 12
+  KV_FUZZ_BUILD=build-asan bash scripts/fuzz.sh "$t" 0.25 2000 2>&1 | tail -n 12
 done
 
 echo "All test runs passed."

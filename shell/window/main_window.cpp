@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "render/clock.h"
 #include "render/move_world.h"
@@ -46,7 +47,11 @@ MainWindow::~MainWindow() { DXDraw1->setOverlay(nullptr); }
 void MainWindow::initstuff() {
     // The lighting profile LaR is built with the state.
     s_->CPU_Hz = settings_.calibrate();
-    random_.seed(static_cast<unsigned>(cpu_rdtsc()));
+    // The seed is the cycle counter's low 32 bits: the count itself is far
+    // beyond what an unsigned holds.
+    double low = std::fmod(cpu_rdtsc(), 4294967296.0);
+    if (low < 0) low += 4294967296.0;
+    random_.seed(static_cast<unsigned>(low));
     log_.setPath(QDir::currentPath().toStdString() + "/korvane.log");
     if (!log_.start()) warn("Cannot create the log file " + QString::fromStdString(log_.path()));
     control_->create();
