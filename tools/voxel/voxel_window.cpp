@@ -105,7 +105,7 @@ void VoxelWindow::SpeedButton1Click() {
     r.seed = clockSeed();
     r.fit = CheckBox1->isChecked();
     try {
-        tell(writtenText(generateVoxelScene(r), r.output));
+        report(writtenText(generateVoxelScene(r), r.output));
     } catch (const MagnitudeError& e) {
         tell(QString::fromStdString(e.what()));
         Edit3->setFocus();
