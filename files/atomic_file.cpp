@@ -48,11 +48,12 @@ std::string tempName(const std::string& path) {
     return folder + "." + name.substr(0, 32) + ".XXXXXX";
 }
 
-// Writes, flushes and renames the temporary file over the target; 0 or the
-// errno, with the temporary file removed on failure.
-int writeThroughTemp(const std::string& path,
-                     const std::function<void(const FileBlocks&)>& produce) {
-    std::string temp = tempName(path);
+// Writes the bytes to a new temporary file beside path, with the mode the
+// target is to have, flushed to disk and closed; 0 or the errno, with the
+// temporary file removed on failure. temp gets its name.
+int writeTemporary(const std::string& path, const std::function<void(const FileBlocks&)>& produce,
+                   std::string& temp) {
+    temp = tempName(path);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return errno;
     int err = 0;
@@ -68,9 +69,54 @@ int writeThroughTemp(const std::string& path,
     if (err == 0 && ::fchmod(fd, targetMode(path)) != 0) err = errno;
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) ::unlink(temp.c_str());
     return err;
+}
+
+// Writes the temporary file and renames it over the target; 0 or the
+// errno, with the temporary file removed on failure.
+int writeThroughTemp(const std::string& path,
+                     const std::function<void(const FileBlocks&)>& produce) {
+    std::string temp;
+    int err = writeTemporary(path, produce, temp);
+    if (err != 0) return err;
+    if (::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) ::unlink(temp.c_str());
+    return err;
+}
+
+// True for the errors of a file system that keeps no hard links.
+bool noHardLinks(int err) { return err == EPERM || err == ENOTSUP || err == EOPNOTSUPP; }
+
+// Creates path, which must not exist, and writes the bytes into it; on a
+// failure part-way the file it made is removed again.
+NewFile createExclusively(const std::string& path, const void* bytes, size_t size, int& err) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, targetMode(path));
+    if (fd < 0) {
+        err = errno;
+        return err == EEXIST ? NewFile::NameTaken : NewFile::Failed;
+    }
+    err = writeAll(fd, static_cast<const unsigned char*>(bytes), size);
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0) return NewFile::Written;
+    ::unlink(path.c_str());
+    return NewFile::Failed;
+}
+
+// The complete temporary file takes the name by a hard link, which fails
+// rather than replace anything under it.
+NewFile linkIntoPlace(const std::string& path, const void* bytes, size_t size, int& err) {
+    std::string temp;
+    err = writeTemporary(
+        path, [bytes, size](const FileBlocks& file) { file(bytes, size); }, temp);
+    if (err != 0) return NewFile::Failed;
+    err = ::link(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
+    ::unlink(temp.c_str());
+    if (err == 0) return NewFile::Written;
+    if (err == EEXIST) return NewFile::NameTaken;
+    if (noHardLinks(err)) return createExclusively(path, bytes, size, err);
+    return NewFile::Failed;
 }
 
 }  // namespace
@@ -86,6 +132,20 @@ std::string writeFileAtomically(const std::string& path,
 
 std::string writeFileAtomically(const std::string& path, const void* bytes, size_t size) {
     return writeFileAtomically(path, [bytes, size](const FileBlocks& file) { file(bytes, size); });
+}
+
+NewFile writeNewFile(const std::string& path, const void* bytes, size_t size, std::string& error) {
+    error.clear();
+    if (path.empty()) {
+        error = "Cannot write a file without a name.";
+        return NewFile::Failed;
+    }
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return NewFile::NameTaken;
+    int err = 0;
+    const NewFile made = linkIntoPlace(path, bytes, size, err);
+    if (made == NewFile::Failed) error = "Cannot write '" + path + "': " + std::strerror(err);
+    return made;
 }
 
 }  // namespace kv

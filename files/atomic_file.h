@@ -26,4 +26,21 @@ using FileBlocks = std::function<void(const void* bytes, size_t size)>;
 std::string writeFileAtomically(const std::string& path,
                                 const std::function<void(const FileBlocks&)>& produce);
 
+// What writeNewFile did.
+enum class NewFile {
+    Written,    // the name was free and now holds the bytes
+    NameTaken,  // something of that name was there (or came meanwhile): left as it is
+    Failed,     // the file could not be written; nothing was left under the name
+};
+
+// Writes size bytes to path only where nothing of that name exists, and
+// never replaces or writes through what is there: a file, a folder, a link
+// (even one to nothing). The bytes go to a temporary file beside it,
+// flushed to disk, which then takes the name by a hard link, so the name
+// never shows a part of the file, and an entry that appears meanwhile is
+// kept. On a file system without hard links the name is created
+// exclusively and written. On failure error says "Cannot write 'path':
+// reason"; otherwise it is emptied.
+NewFile writeNewFile(const std::string& path, const void* bytes, size_t size, std::string& error);
+
 }  // namespace kv

@@ -75,6 +75,7 @@ check_command_lines() {
   "$root/bin/sonfell" --input "$build/examples/ribbon/chord.raw" --output "$work/ribbon.3ds" \
     --thickness 60 --scale 1000 >/dev/null || fail "installed sonfell failed"
   cmp -s "$work/ribbon.3ds" "$build/examples/ribbon/ribbon.3ds" || fail "installed sonfell wrote another scene"
+  cmp -s "$work/bluer.bmp" examples/bluer.bmp || fail "installed sonfell wrote no bluer.bmp of its own beside the scene"
 }
 
 # Without arguments a generator loads its window module and runs the

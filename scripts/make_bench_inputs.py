@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the generators' inputs for the benchmark scenes into a folder:
 hills100.bmp, a 100 x 100 grey picture of hills for blokkar (10000 cells),
-sound10000.raw, 10000 raw 16-bit samples of a decaying chord for sonfell,
-and bluer.bmp, the ribbon's texture. Usage: make_bench_inputs.py OUTDIR"""
+and sound10000.raw, 10000 raw 16-bit samples of a decaying chord for
+sonfell (which writes the ribbon's texture beside its scene).
+Usage: make_bench_inputs.py OUTDIR"""
 import math
 import os
 import struct
@@ -28,7 +29,6 @@ def main(out):
     write_bmp24(os.path.join(out, "hills100.bmp"), SIZE, SIZE, grey)
     with open(os.path.join(out, "sound10000.raw"), "wb") as f:
         f.write(b"".join(struct.pack("<h", make_sound_demo.sample(i)) for i in range(SAMPLES)))
-    write_bmp24(os.path.join(out, "bluer.bmp"), 64, 64, make_sound_demo.bluer)
 
 
 if __name__ == "__main__":

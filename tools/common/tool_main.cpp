@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -50,7 +51,21 @@ std::string modulePath(const std::string& folder, const char* program) {
     return beside;
 }
 
+// Whether the environment names a display the window could open on: an X
+// or a Wayland one, or a Qt platform chosen outright (offscreen, say).
+// Without one, loading the window would only end in the window system's
+// abort.
+bool displayNamed() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+           std::getenv("QT_QPA_PLATFORM");
+}
+
 int runWindowModule(int argc, char** argv, const char* program) {
+    if (!displayNamed()) {
+        std::cerr << program << ": no display to open the window on (" << program
+                  << " --help shows the command line)\n";
+        return 1;
+    }
     std::string why;
     const std::string folder = programFolder(why);
     if (folder.empty()) return windowFailure(program, why);

@@ -3,7 +3,7 @@
 namespace gen {
 
 ToolWindow::ToolWindow(const QString& caption, QWidget* parent)
-    : QWidget(parent), message_(messageBoxSink(this, caption)) {
+    : QWidget(parent), message_(messageBoxSink(this, caption)), news_(newsBoxSink(this, caption)) {
     setWindowTitle(caption);
 }
 

@@ -95,13 +95,15 @@ Sound readCodedSound(std::FILE* f, const std::string& path, const SoundPart& par
     const SampleWindow w = sampleWindow(part, info.samplerate, info.frames, maxSamples);
     sound.first = w.first;
     sound.available = w.available;
+    sound.endsEarly = w.endsEarly;
     if (w.first > 0 && sf_seek(s.get(), w.first, SEEK_SET) < 0)
         cannotReadSound(path, sf_strerror(s.get()));
     readFrames(s.get(), info.channels, w, sound);
     if (static_cast<int64_t>(sound.samples.size()) < w.used) {
         if (sf_error(s.get()) != SF_ERR_NO_ERROR) cannotReadSound(path, sf_strerror(s.get()));
-        sound.available = static_cast<int64_t>(
-            sound.samples.size());  // the sound ended sooner than its header said
+        // The sound ended sooner than its header said.
+        sound.available = static_cast<int64_t>(sound.samples.size());
+        sound.endsEarly = part.length.has_value();
     }
     return sound;
 }

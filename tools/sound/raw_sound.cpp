@@ -23,6 +23,7 @@ Sound readRawSound(std::FILE* f, const std::string& path, const SoundPart& part,
     const SampleWindow window = sampleWindow(part, kRawRate, sound.inFile, maxSamples);
     sound.first = window.first;
     sound.available = window.available;
+    sound.endsEarly = window.endsEarly;
     if (std::fseek(f, static_cast<long>(2 * window.first), SEEK_SET) != 0)
         cannotReadSound(path, std::strerror(errno));
     const auto wanted = static_cast<size_t>(window.used);

@@ -3,34 +3,34 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "files/scene_numbers.h"
 #include "tools/common/tool_error.h"
 
 namespace gen {
 
-namespace {
-
-std::string seconds(double v) {
+std::string secondsText(double seconds) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return std::string(text) + (std::string_view(text) == "1" ? " second" : " seconds");
 }
-
-}  // namespace
 
 SampleWindow sampleWindow(const SoundPart& part, int rate, int64_t total, int64_t maxSamples) {
     const double first = std::nearbyint(part.start * rate);
     if (part.start > 0 && !(first < static_cast<double>(total)))
-        throw ToolError("The Start of " + seconds(part.start) +
-                        " seconds lies beyond the end of the sound, which lasts " +
-                        seconds(static_cast<double>(total) / rate) + " seconds.");
+        throw ToolError("The Start of " + secondsText(part.start) +
+                        " lies beyond the end of the sound, which lasts " +
+                        secondsText(static_cast<double>(total) / rate) + ".");
     SampleWindow w;
     w.first = static_cast<int64_t>(first);
     w.available = total - w.first;
     if (part.length) {
         const double count = std::nearbyint(*part.length * rate);
-        if (count < static_cast<double>(w.available)) w.available = static_cast<int64_t>(count);
+        if (count < static_cast<double>(w.available))
+            w.available = static_cast<int64_t>(count);
+        else
+            w.endsEarly = count > static_cast<double>(w.available);
     }
     w.used = std::min(w.available, maxSamples);
     return w;

@@ -17,9 +17,10 @@ struct SoundPart {
 
 // The samples a part covers.
 struct SampleWindow {
-    int64_t first = 0;      // the part's first sample
-    int64_t available = 0;  // samples in the part: length's worth, or fewer where the sound ends
-    int64_t used = 0;       // the first of them, at most maxSamples
+    int64_t first = 0;       // the part's first sample
+    int64_t available = 0;   // samples in the part: length's worth, or fewer where the sound ends
+    int64_t used = 0;        // the first of them, at most maxSamples
+    bool endsEarly = false;  // the sound ends before the part's Length is over
 };
 
 // The window of samples of part in a sound of total samples at rate per
@@ -29,6 +30,10 @@ struct SampleWindow {
 // sample on. A start after 0 that lies at or beyond the sound's end is
 // refused (ToolError) rather than giving no samples.
 SampleWindow sampleWindow(const SoundPart& part, int rate, int64_t total, int64_t maxSamples);
+
+// Seconds as the messages give them: "1 second", "0.5 seconds", at six
+// significant digits.
+std::string secondsText(double seconds);
 
 // Seconds as typed: a real number (parseReal), 0 or more for a start and
 // more than 0 for a length; empty for anything else.

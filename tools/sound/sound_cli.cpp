@@ -18,8 +18,9 @@ const char* const kUsage =
     "       sonfell            (opens the Wave-to-3DS processor window)\n"
     "       sonfell --help | --version\n"
     "Turns a sound into a ribbon scene: one polygon per sample, textured with\n"
-    "\"bluer.bmp\" from the folder the viewer reads the scene in. --thickness is\n"
-    "half the ribbon's depth, --scale the height of a sample of 32000.\n"
+    "\"bluer.bmp\" from the scene's folder, which sonfell writes there when no\n"
+    "file of that name is there (one that is, is never replaced). --thickness\n"
+    "is half the ribbon's depth, --scale the height of a sample of 32000.\n"
     "The sound is a file with a header that libsndfile reads (WAV, FLAC, Ogg,\n"
     "AIFF, ...: told by its first bytes or its ending), or a raw file of 16-bit\n"
     "signed little-endian samples (a name ending in .raw, or anything else).\n"
@@ -57,8 +58,9 @@ int run(const CliArgs& a) {
     r.length = secondsOption(a, "--length", parseLength, "above 0");
     const RibbonOutcome done = generateRibbonScene(r);
     std::cout << "sonfell: wrote " << r.output << " (" << done.used << " polygons)\n";
-    const std::string note = cutNote(done);
-    if (!note.empty()) std::cerr << "sonfell: " << note << '\n';
+    const std::string texture = textureWritten(done.texture);
+    if (!texture.empty()) std::cout << "sonfell: " << texture << '\n';
+    for (const std::string& note : ribbonNotes(done)) std::cerr << "sonfell: " << note << '\n';
     return 0;
 }
 

@@ -13,6 +13,7 @@ struct Sound {
     int64_t inFile = 0;            // how many the file holds
     int64_t first = 0;             // where the part starts
     int64_t available = 0;         // how many the part holds
+    bool endsEarly = false;        // the sound ends before the part's Length is over
 };
 
 // Reads at most maxSamples samples of the part of a sound file, a raw one

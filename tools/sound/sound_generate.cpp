@@ -16,6 +16,17 @@ int32_t integerField(const std::string& text) {
     return *v;
 }
 
+const char* const kLimit = ", as the viewer shows at most 10000 polygons.";
+
+// What the scene of a part that was cut holds: the part's first 10000
+// samples, or all the samples the sound had for it.
+std::string madeFrom(const RibbonOutcome& o) {
+    if (o.used < o.available)
+        return "the scene was made from its first " + std::to_string(o.used) + kLimit;
+    if (o.used == 0) return "the scene holds no polygons.";
+    return "the scene was made from all " + std::to_string(o.used) + ".";
+}
+
 }  // namespace
 
 RibbonOutcome generateRibbonScene(const RibbonRequest& r,
@@ -26,18 +37,35 @@ RibbonOutcome generateRibbonScene(const RibbonRequest& r,
     const int32_t thickness = integerField(r.thickness);
     const int32_t scale = integerField(r.scale);
     writeFileAtomically(r.output, ribbonSceneText(sound.samples, thickness, scale, progress));
-    return {sound.inFile, sound.first, sound.available, static_cast<int64_t>(sound.samples.size())};
+    RibbonOutcome done;
+    done.inFile = sound.inFile;
+    done.first = sound.first;
+    done.available = sound.available;
+    done.used = static_cast<int64_t>(sound.samples.size());
+    if (sound.endsEarly) done.shortLength = part.length;
+    done.texture = provideRibbonTexture(r.output);
+    return done;
 }
 
 std::string cutNote(const RibbonOutcome& o) {
-    if (o.used == o.available) return {};
-    const std::string tail = ", as the viewer shows at most 10000 polygons.";
-    if (o.first == 0 && o.available == o.inFile)
+    const bool limited = o.used < o.available;
+    if (!limited && !o.shortLength) return {};
+    if (!o.shortLength && o.first == 0 && o.available == o.inFile)
         return "The sound holds " + std::to_string(o.inFile) +
-               " samples; the scene was made from the first " + std::to_string(o.used) + tail;
-    return "The part chosen holds " + std::to_string(o.available) + " samples from sample " +
-           std::to_string(o.first) + " on; the scene was made from its first " +
-           std::to_string(o.used) + tail;
+               " samples; the scene was made from the first " + std::to_string(o.used) + kLimit;
+    std::string note = "The part chosen holds " + std::to_string(o.available) +
+                       " samples from sample " + std::to_string(o.first) + " on";
+    if (o.shortLength)
+        note +=
+            ", as the sound ends before the Length of " + secondsText(*o.shortLength) + " is over";
+    return note + "; " + madeFrom(o);
+}
+
+std::vector<std::string> ribbonNotes(const RibbonOutcome& outcome) {
+    std::vector<std::string> notes;
+    for (std::string note : {cutNote(outcome), textureNote(outcome.texture)})
+        if (!note.empty()) notes.push_back(std::move(note));
+    return notes;
 }
 
 }  // namespace gen

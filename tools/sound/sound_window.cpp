@@ -71,6 +71,7 @@ void SoundWindow::Button1Click() {
 }
 
 void SoundWindow::generate(const QString& soundFile) {
+    ProgressBar1->setValue(0);  // a new run starts the bar again
     ProgressBar1->show();
     Label3->show();
     repaint();
@@ -84,8 +85,9 @@ void SoundWindow::generate(const QString& soundFile) {
     try {
         const RibbonOutcome done =
             generateRibbonScene(r, [this](int position) { ProgressBar1->setValue(position); });
-        const std::string note = cutNote(done);
-        if (!note.empty()) tell(QString::fromStdString(note));
+        QStringList notes;
+        for (const std::string& note : ribbonNotes(done)) notes << QString::fromStdString(note);
+        if (!notes.isEmpty()) tell(notes.join('\n'));
     } catch (const ToolError& e) {
         tell(QString::fromStdString(e.what()));
     }

@@ -198,7 +198,7 @@ TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
               {"--input " + in + " --output " + out + " --length 0", 2,
                "sonfell: --length wants a number of seconds above 0, not '0'"},
               {"--input " + in + " --output " + out + " --start 1", 1,
-               "sonfell: The Start of 1 seconds lies beyond the end of the sound"},
+               "sonfell: The Start of 1 second lies beyond the end of the sound"},
               {"--version", 0, std::string("sonfell ") + kv::kVersion + "\n"},
               {"--output " + out, 2, "sonfell: --input is required"},
               {"--input " + in + " --output " + out + " --thickness 1.5", 2,
@@ -209,9 +209,14 @@ TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
               {"--input " + path("none.raw") + " --output " + out, 1, "Cannot read the sound file"},
           });
     EXPECT_FALSE(std::filesystem::exists(out));
-    check(KV_SONFELL_BIN, {{"--input " + in + " --output " + out + " --thickness '$A' --scale 200",
-                            0, "sonfell: wrote " + out + " (3 polygons)"}});
+    const std::string run = " --input " + in + " --output " + out + " --thickness '$A' --scale 200";
+    check(KV_SONFELL_BIN, {{run, 0,
+                            "sonfell: wrote " + out + " (3 polygons)\nsonfell: wrote " +
+                                path("bluer.bmp") + ", the ribbon's texture\n"}});
     EXPECT_EQ(test::crlfLines(readFile(out))[2], "-1 0.00 23 -1 0.00 43 0 2.00 23 0 2.00 43");
+    std::string again;  // the texture is there now: kept, and not mentioned
+    EXPECT_EQ(runCommand(KV_SONFELL_BIN + run, &again), 0);
+    EXPECT_EQ(again, "sonfell: wrote " + out + " (3 polygons)\n");
 }
 
 // The command line loads no widget library (sonfell no Qt at all): the
@@ -248,6 +253,10 @@ TEST_F(Cli, CommandLinesLoadNoWidgetLibrary) {
     }
 }
 
+// What the window's start needs to go on to load the module, display or
+// not: Qt's platform chosen outright.
+const std::string kWithADisplay = "QT_QPA_PLATFORM=offscreen ";
+
 // A program copied away from its window module still runs its command
 // line, and without arguments says that the window cannot be opened.
 TEST_F(Cli, MissingWindowModuleIsReportedWithStatusOne) {
@@ -257,10 +266,26 @@ TEST_F(Cli, MissingWindowModuleIsReportedWithStatusOne) {
         std::filesystem::copy_file(bin, copy);
         std::string out;
         EXPECT_EQ(runCommand(copy + " --help", &out), 0) << out;
-        EXPECT_EQ(runCommand(copy, &out), 1) << out;
+        EXPECT_EQ(runCommand(kWithADisplay + copy, &out), 1) << out;
         EXPECT_EQ(out.rfind(name + ": cannot open the window: " + path(name + "_window.so"), 0), 0u)
             << out;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    }
+}
+
+// Without a display the window cannot open: one line that says so and
+// status 1, not the window system's abort.
+TEST_F(Cli, WindowWithoutADisplayIsReportedWithStatusOne) {
+    for (const char* bin : {KV_BLOKKAR_BIN, KV_SONFELL_BIN}) {
+        const std::string name = std::filesystem::path(bin).filename().string();
+        std::string out;
+        EXPECT_EQ(
+            runCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") + bin,
+                       &out),
+            1)
+            << out;
+        EXPECT_EQ(out, name + ": no display to open the window on (" + name +
+                           " --help shows the command line)\n");
     }
 }
 
@@ -277,7 +302,7 @@ TEST_F(Cli, InstalledProgramLooksInThePrivateLibraryFolder) {
         std::filesystem::copy_file(bin, programs + name);
         test::writeFile(module, "not a module");
         std::string out;
-        EXPECT_EQ(runCommand(programs + name, &out), 1) << out;
+        EXPECT_EQ(runCommand(kWithADisplay + programs + name, &out), 1) << out;
         EXPECT_EQ(out.rfind(name + ": cannot open the window: " + module, 0), 0u) << out;
     }
 }
@@ -316,20 +341,29 @@ TEST_F(EndToEnd, BlokkarReliefRendersInTheViewer) {
     EXPECT_GT(lit, 2000) << "the relief drew almost nothing";
 }
 
+// The ribbon draws with the bluer.bmp beside it: the user's own, which
+// sonfell keeps, or else the one sonfell writes there.
 TEST_F(EndToEnd, SonfellRibbonRendersWithTheBluerTextureBesideIt) {
     std::vector<int16_t> samples;
     for (int i = 0; i < 400; ++i)
         samples.push_back(static_cast<int16_t>(20000 * std::sin(i / 8.0)));
     test::writeFile(path("wave.raw"), test::rawSamples(samples));
-    QImage blue(8, 8, QImage::Format_RGB32);
-    blue.fill(qRgb(20, 40, 230));
-    ASSERT_TRUE(blue.save(QString::fromStdString(path("bluer.bmp")), "BMP"));
-    ASSERT_EQ(runCommand(std::string(KV_SONFELL_BIN) + " --input " + path("wave.raw") +
-                         " --output " + path("ribbon.3ds") + " --scale 300 --thickness 20"),
-              0);
-    const QImage frame = render("ribbon.3ds", "--background solid:404040");
-    const int blueish = count(frame, [](QRgb p) { return qBlue(p) > qRed(p) + 60; });
-    EXPECT_GT(blueish, 500) << "the ribbon did not draw with bluer.bmp";
+    for (const bool own : {true, false}) {
+        std::filesystem::remove(path("bluer.bmp"));
+        QImage blue(8, 8, QImage::Format_RGB32);
+        blue.fill(qRgb(20, 40, 230));
+        if (own) {
+            ASSERT_TRUE(blue.save(QString::fromStdString(path("bluer.bmp")), "BMP"));
+        }
+        ASSERT_EQ(runCommand(std::string(KV_SONFELL_BIN) + " --input " + path("wave.raw") +
+                             " --output " + path("ribbon.3ds") + " --scale 300 --thickness 20"),
+                  0);
+        EXPECT_EQ(QImage(QString::fromStdString(path("bluer.bmp"))).size(),
+                  own ? QSize(8, 8) : QSize(64, 64));
+        const QImage frame = render("ribbon.3ds", "--background solid:404040");
+        const int blueish = count(frame, [](QRgb p) { return qBlue(p) > qRed(p) + 60; });
+        EXPECT_GT(blueish, 500) << "the ribbon did not draw with bluer.bmp, own " << own;
+    }
 }
 
 }  // namespace

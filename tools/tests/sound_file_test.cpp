@@ -116,22 +116,27 @@ TEST(SampleWindow, StartAndLengthInSamplesRoundedHalvesToEven) {
         std::optional<double> length;
         int rate;
         int64_t total, maxSamples, first, available, used;
+        bool endsEarly;
     } cases[] = {
-        {0, {}, 8000, 3, 10000, 0, 3, 3},              // the whole sound
-        {0, {}, 8000, 0, 10000, 0, 0, 0},              // an empty one
-        {0, {}, 8000, 25000, 10000, 0, 25000, 10000},  // cut to 10000
-        {0.5, 0.25, 1000, 3000, 10000, 500, 250, 250},
-        {0.25, {}, 2, 3000, 10000, 0, 3000, 3000},        // 0.5 samples: to 0
-        {0.75, 1.25, 2, 3000, 10000, 2, 2, 2},            // 1.5 to 2, 2.5 to 2
-        {2.5, 10, 1000, 3000, 10000, 2500, 500, 500},     // ends with the sound
-        {1, 20, 1000, 30000, 10000, 1000, 20000, 10000},  // a long part is cut
-        {3 / 44100.0, {}, kRawRate, 10, 10000, 3, 7, 7},
+        {0, {}, 8000, 3, 10000, 0, 3, 3, false},              // the whole sound
+        {0, {}, 8000, 0, 10000, 0, 0, 0, false},              // an empty one
+        {0, {}, 8000, 25000, 10000, 0, 25000, 10000, false},  // cut to 10000
+        {0.5, 0.25, 1000, 3000, 10000, 500, 250, 250, false},
+        {0.25, {}, 2, 3000, 10000, 0, 3000, 3000, false},        // 0.5 samples: to 0
+        {0.75, 1.25, 2, 3000, 10000, 2, 2, 2, false},            // 1.5 to 2, 2.5 to 2
+        {2.5, 10, 1000, 3000, 10000, 2500, 500, 500, true},      // ends with the sound
+        {2.5, 0.5, 1000, 3000, 10000, 2500, 500, 500, false},    // ... exactly at its end
+        {2.5, 0.5006, 1000, 3000, 10000, 2500, 500, 500, true},  // ... a sample short
+        {1, 20, 1000, 30000, 10000, 1000, 20000, 10000, false},  // a long part is cut
+        {1, 40, 1000, 30000, 10000, 1000, 29000, 10000, true},   // ... and ends with the sound
+        {3 / 44100.0, {}, kRawRate, 10, 10000, 3, 7, 7, false},
     };
     for (const auto& c : cases) {
         const SampleWindow w = sampleWindow({c.start, c.length}, c.rate, c.total, c.maxSamples);
         EXPECT_EQ(w.first, c.first) << c.start;
         EXPECT_EQ(w.available, c.available) << c.start;
         EXPECT_EQ(w.used, c.used) << c.start;
+        EXPECT_EQ(w.endsEarly, c.endsEarly) << c.start << " " << c.length.value_or(-1);
     }
     for (double start : {3.0, 3.5, 1e300}) {
         try {
@@ -143,6 +148,50 @@ TEST(SampleWindow, StartAndLengthInSamplesRoundedHalvesToEven) {
                       std::string::npos)
                 << e.what();
         }
+    }
+    try {
+        sampleWindow({2, {}}, 1000, 1000, 10000);
+        ADD_FAILURE() << "a start beyond the end was accepted";
+    } catch (const ToolError& e) {
+        EXPECT_STREQ(e.what(),
+                     "The Start of 2 seconds lies beyond the end of the sound, which lasts 1 "
+                     "second.");
+    }
+}
+
+// A part that the sound's end cuts short of its Length gets a note, as does
+// one cut to 10000 samples; one that ends exactly with the sound gets none.
+TEST_F(SoundFile, APartCutShortByTheSoundsEndGetsANote) {
+    test::writeFile(path("second.raw"), test::rawSamples(std::vector<int16_t>(kRawRate, 7)));
+    test::writeSoundFile16(path("ramp.wav"), kWav16, 1, 1000, std::vector<int16_t>(30000, 7));
+    const struct {
+        const char *sound, *start, *length;
+        int64_t used;
+        std::string note;
+    } cases[] = {
+        {"second.raw", "0.99", "0.1", 441,
+         "The part chosen holds 441 samples from sample 43659 on, as the sound ends before the "
+         "Length of 0.1 seconds is over; the scene was made from all 441."},
+        {"ramp.wav", "29.5", "1", 500,
+         "The part chosen holds 500 samples from sample 29500 on, as the sound ends before the "
+         "Length of 1 second is over; the scene was made from all 500."},
+        {"ramp.wav", "8", "25", 10000,
+         "The part chosen holds 22000 samples from sample 8000 on, as the sound ends before the "
+         "Length of 25 seconds is over; the scene was made from its first 10000, as the viewer "
+         "shows at most 10000 polygons."},
+        {"ramp.wav", "", "31", 10000,
+         "The part chosen holds 30000 samples from sample 0 on, as the sound ends before the "
+         "Length of 31 seconds is over; the scene was made from its first 10000, as the viewer "
+         "shows at most 10000 polygons."},
+        {"ramp.wav", "29", "1", 1000, ""},
+        {"second.raw", "0.5", "0.1", 4410, ""},
+    };
+    for (const auto& c : cases) {
+        const RibbonOutcome done =
+            generateRibbonScene({path(c.sound), path("out.3ds"), "5", "100", c.start, c.length});
+        EXPECT_EQ(done.used, c.used) << c.sound << " " << c.start;
+        EXPECT_EQ(cutNote(done), c.note) << c.sound << " " << c.start;
+        EXPECT_EQ(test::crlfLines(readFile(path("out.3ds"))).size(), 2 + size_t(c.used));
     }
 }
 

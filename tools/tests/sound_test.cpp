@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/full_disk.h"
 #include "tool_test_support.h"
 #include "tools/common/tool_error.h"
 #include "tools/sound/ribbon.h"
@@ -159,6 +160,68 @@ TEST_F(Sound, HexadecimalAndBlanksAreIntegers) {
     const RibbonRequest r = request(test::rawSamples({3200}), " $A", "+100");
     generateRibbonScene(r);
     EXPECT_EQ(crlfLines(readFile(r.output))[2], "0 0.00 21 0 0.00 41 1 10.00 21 1 10.00 41");
+}
+
+// The ribbon's texture beside the scene: written, the examples' picture byte
+// for byte, where nothing of its name is there; whatever is there is left
+// as it is, with a note when the viewer cannot read it; a texture that
+// cannot be written leaves nothing behind and gets a note, while the scene
+// stands.
+TEST_F(Sound, TheRibbonsTextureIsWrittenBesideTheSceneButNeverReplaced) {
+    namespace fs = std::filesystem;
+    const std::string examples = readFile(std::string(KV_SOURCE_DIR) + "/examples/bluer.bmp");
+    ASSERT_EQ(examples.size(), 54u + 64 * 64 * 3);
+    using Kind = RibbonTexture::Kind;
+    const struct Case {
+        const char* there;  // what lies under the name first
+        Kind kind;
+        std::string note;  // after the name
+        fs::file_type after;
+    } cases[] = {
+        {"nothing", Kind::Written, "", fs::file_type::regular},
+        {"a file", Kind::Kept, "", fs::file_type::regular},
+        {"a folder", Kind::Unusable,
+         "' is there but cannot be read (Is a directory); it was left as it is.",
+         fs::file_type::directory},
+        {"a link to nothing", Kind::Unusable,
+         "' is there but cannot be read (File not found); it was left as it is.",
+         fs::file_type::symlink},
+        {"nothing, and a full disk", Kind::Failed,
+         "': File too large. The scene names it as the ribbon's texture.",
+         fs::file_type::not_found},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = path(c.there) + "/";
+        fs::create_directory(folder);
+        const std::string texture = folder + "bluer.bmp";
+        if (c.kind == Kind::Kept) writeFile(texture, "mine");
+        if (c.after == fs::file_type::directory) fs::create_directory(texture);
+        if (c.after == fs::file_type::symlink) fs::create_symlink("gone.bmp", texture);
+        RibbonRequest r = request(test::rawSamples({1, 2, 3}));
+        r.output = folder + "ribbon.3ds";
+        RibbonOutcome done;
+        {
+            std::optional<kv::test::FileSizeLimit> full;  // the scene fits, the texture does not
+            if (c.kind == Kind::Failed) full.emplace(4096);
+            done = generateRibbonScene(r);
+        }
+        EXPECT_EQ(crlfLines(readFile(r.output)).size(), 5u) << c.there;
+        EXPECT_EQ(done.texture.kind, c.kind) << c.there;
+        EXPECT_EQ(done.texture.path, texture);
+        const std::string note = textureNote(done.texture);
+        if (c.note.empty())
+            EXPECT_EQ(note, "") << c.there;
+        else
+            EXPECT_EQ(note.substr(note.find(texture) + texture.size()), c.note) << note;
+        EXPECT_EQ(fs::symlink_status(texture).type(), c.after) << c.there;
+        const auto names = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+        EXPECT_EQ(names, c.after == fs::file_type::not_found ? 1 : 2) << c.there;  // no temporary
+    }
+    EXPECT_EQ(readFile(path("nothing/bluer.bmp")), examples);
+    EXPECT_EQ(textureWritten(RibbonTexture{Kind::Written, path("nothing/bluer.bmp"), {}}),
+              "wrote " + path("nothing/bluer.bmp") + ", the ribbon's texture");
+    EXPECT_EQ(readFile(path("a file/bluer.bmp")), "mine");
+    EXPECT_FALSE(fs::exists(path("a link to nothing/gone.bmp")));
 }
 
 TEST_F(Sound, MissingSoundAndEmptyOutputAreRefused) {

@@ -132,20 +132,30 @@ TEST_F(VoxelWindowTest, FitBoxFitsALargerPicture) {
     EXPECT_FALSE(std::filesystem::exists(path("out.3ds")));
     w_.CheckBox1->click();
     w_.SpeedButton1->click();
-    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_, (std::vector<std::string>{
+                             kBitmapTooLarge, "Wrote " + path("out.3ds") +
+                                                  ", a relief of 9800 cells.\nFitted the picture "
+                                                  "of 200 x 100 pixels to 140 x 70 cells."}));
     EXPECT_EQ(test::crlfLines(test::readFile(path("out.3ds"))).size(), 1 + 1 + 140 * 70u);
     for (const char* pattern : {"*.png", "*.jpg", "*.gif", "*.bmp"})
         EXPECT_TRUE(pictureFilter().startsWith("Pictures (") && pictureFilter().contains(pattern))
             << pattern;
 }
 
+// After a success the window says where the scene went, as a full name,
+// and how many cells it holds.
 TEST_F(VoxelWindowTest, RelativeDestinationLandsInTheParentOfTheCurrentFolder) {
     std::filesystem::create_directory(path("run"));
     QDir::setCurrent(QString::fromStdString(path("run")));
     w_.Edit2->setText("relief.3ds");
     w_.SpeedButton1->click();
-    EXPECT_TRUE(messages_.empty()) << messages_[0];
+    EXPECT_EQ(messages_,
+              std::vector<std::string>{"Wrote " + path("relief.3ds") + ", a relief of 2 cells."});
     EXPECT_EQ(test::crlfLines(test::readFile(path("relief.3ds"))).size(), 5u);
+    w_.Edit1->setText(QString::fromStdString(
+        test::writeGreyBitmap(path("one.bmp"), 1, 1, [](int, int) { return 9; })));
+    w_.SpeedButton1->click();
+    EXPECT_EQ(messages_.back(), "Wrote " + path("relief.3ds") + ", a relief of 1 cell.");
 }
 
 class SoundWindowTest : public WindowTest {
@@ -193,6 +203,38 @@ TEST_F(SoundWindowTest, GenerationShowsTheProgressAndLeavesItAtItsLastPosition) 
     EXPECT_FALSE(w_.Label3->isHidden());
     EXPECT_EQ(w_.ProgressBar1->value(), 80);  // sample 32 of 40
     EXPECT_EQ(test::crlfLines(test::readFile(path("out.3ds"))).size(), 42u);
+}
+
+// A new run starts the bar again: a refused one does not show the last
+// run's 100 %.
+TEST_F(SoundWindowTest, ANewRunStartsTheBarAgain) {
+    w_.generate(sound(10050));
+    EXPECT_EQ(w_.ProgressBar1->value(), 100);
+    test::writeFile(path("empty.wav"), "");
+    w_.generate(QString::fromStdString(path("empty.wav")));
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_EQ(messages_[1].rfind("Cannot read the sound file '" + path("empty.wav") + "'", 0), 0u)
+        << messages_[1];
+    EXPECT_EQ(w_.ProgressBar1->value(), 0);
+    EXPECT_FALSE(w_.ProgressBar1->isHidden());
+}
+
+// The window writes the ribbon's texture beside the scene as the command
+// line does, and says so when what is there cannot be read.
+TEST_F(SoundWindowTest, WritesTheRibbonsTextureBesideTheScene) {
+    w_.generate(sound(3));
+    EXPECT_TRUE(messages_.empty()) << messages_[0];
+    EXPECT_EQ(test::readFile(path("bluer.bmp")),
+              test::readFile(std::string(KV_SOURCE_DIR) + "/examples/bluer.bmp"));
+    std::filesystem::create_directory(path("folder"));
+    std::filesystem::create_directory(path("folder/bluer.bmp"));
+    w_.Edit1->setText(QString::fromStdString(path("folder/out.3ds")));
+    w_.generate(sound(3));
+    EXPECT_EQ(messages_,
+              std::vector<std::string>{"The ribbon's texture '" + path("folder/bluer.bmp") +
+                                       "' is there but cannot be read (Is a "
+                                       "directory); it was left as it is."});
+    EXPECT_TRUE(std::filesystem::is_directory(path("folder/bluer.bmp")));
 }
 
 TEST_F(SoundWindowTest, BadIntegersAndEmptyOutputAreRefused) {

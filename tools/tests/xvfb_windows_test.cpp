@@ -38,6 +38,8 @@ TEST_F(Windows, TypedFieldsAndButtonWriteTheScenesUnderXvfb) {
               "0 2.00 26 0 2.00 40 1 -4.00 26 1 -4.00 40\r\n"
               "1 -4.00 26 1 -4.00 40 2 20.00 26 2 20.00 40\r\n");
     EXPECT_FALSE(std::filesystem::exists(path("run/ribbon.3ds")));
+    EXPECT_EQ(readFile(path("sound/bluer.bmp")),
+              readFile(std::string(KV_SOURCE_DIR) + "/examples/bluer.bmp"));
 }
 
 }  // namespace

@@ -68,12 +68,10 @@ int run(const CliArgs& a) {
     const VoxelRequest r = requestFrom(a);
     skipImagePluginsForBitmaps(r.picture);
     const VoxelOutcome done = generateVoxelScene(r);
-    if (done.cellsW != done.pictureW || done.cellsH != done.pictureH)
-        std::cout << "blokkar: fitted the picture of " << done.pictureW << " x " << done.pictureH
-                  << " pixels to " << done.cellsW << " x " << done.cellsH << " cells\n";
+    const std::string fit = fitNote(done), merged = mergeNote(done);
+    if (!fit.empty()) std::cout << "blokkar: " << fit << '\n';
     std::cout << "blokkar: wrote " << r.output << " (" << done.quads << " polygons)\n";
-    if (done.mergedTopBand)
-        std::cout << "blokkar: the top band joined band 9 so the scene keeps to 10 colour groups\n";
+    if (!merged.empty()) std::cout << "blokkar: " << merged << '\n';
     return 0;
 }
 

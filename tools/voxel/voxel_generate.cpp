@@ -48,4 +48,16 @@ VoxelOutcome generateVoxelScene(const VoxelRequest& r) {
     return outcome;
 }
 
+std::string fitNote(const VoxelOutcome& o) {
+    if (o.cellsW == o.pictureW && o.cellsH == o.pictureH) return {};
+    return "fitted the picture of " + std::to_string(o.pictureW) + " x " +
+           std::to_string(o.pictureH) + " pixels to " + std::to_string(o.cellsW) + " x " +
+           std::to_string(o.cellsH) + " cells";
+}
+
+std::string mergeNote(const VoxelOutcome& o) {
+    if (!o.mergedTopBand) return {};
+    return "the top band joined band 9 so the scene keeps to 10 colour groups";
+}
+
 }  // namespace gen

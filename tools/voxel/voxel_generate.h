@@ -40,4 +40,11 @@ struct VoxelOutcome {
 // Magnitude).
 VoxelOutcome generateVoxelScene(const VoxelRequest& request);
 
+// The notes on a scene that was written, each a phrase without a full
+// stop, empty when it does not apply: "fitted the picture of W x H pixels
+// to w x h cells" for a fitted picture, and the one on the top band merged
+// into band 9.
+std::string fitNote(const VoxelOutcome& outcome);
+std::string mergeNote(const VoxelOutcome& outcome);
+
 }  // namespace gen

@@ -19,6 +19,29 @@
 
 namespace gen {
 
+namespace {
+
+// A note as a sentence of its own.
+QString sentence(const std::string& phrase) {
+    QString text = QString::fromStdString(phrase);
+    text[0] = text[0].toUpper();
+    return text + '.';
+}
+
+// What the window says once a scene is written: where, as a full name, and
+// how many cells it holds, then the notes as sentences of their own.
+QString writtenText(const VoxelOutcome& done, const std::string& output) {
+    const QString where =
+        QDir::cleanPath(QFileInfo(QString::fromStdString(output)).absoluteFilePath());
+    QStringList lines{"Wrote " + where + ", a relief of " + QString::number(done.quads) +
+                      (done.quads == 1 ? " cell." : " cells.")};
+    for (const std::string& note : {fitNote(done), mergeNote(done)})
+        if (!note.empty()) lines << sentence(note);
+    return lines.join('\n');
+}
+
+}  // namespace
+
 std::string destinationPath(const QString& destination) {
     if (destination.isEmpty()) return {};
     if (QDir::isAbsolutePath(destination)) return destination.toStdString();
@@ -82,7 +105,7 @@ void VoxelWindow::SpeedButton1Click() {
     r.seed = clockSeed();
     r.fit = CheckBox1->isChecked();
     try {
-        generateVoxelScene(r);
+        report(writtenText(generateVoxelScene(r), r.output));
     } catch (const MagnitudeError& e) {
         tell(QString::fromStdString(e.what()));
         Edit3->setFocus();

@@ -20,7 +20,7 @@ public:
 
     // Browse: picks the picture, and the current folder becomes its folder.
     void Button1Click();
-    // Generate: writes the scene file or shows why not.
+    // Generate: writes the scene file and says where, or shows why not.
     void SpeedButton1Click();
 
     QLineEdit* Edit1;
