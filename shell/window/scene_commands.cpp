@@ -74,6 +74,7 @@ bool MainWindow::loadScene(const QString& path, AfterLoad after, const Failed& f
     updateSceneCommands();
     QDir::setCurrent(info.absolutePath());
     opening_ = true;
+    watch_->markRead();
     std::optional<SceneRead> read;
     try {
         read.emplace(readScene(*s_, QFile::encodeName(scene_).toStdString(), *host_));
@@ -97,7 +98,7 @@ bool MainWindow::loadScene(const QString& path, AfterLoad after, const Failed& f
         layoutPending_ = false;
         rwindow();
     }
-    if (watch_) watch_->setFiles(sceneFiles());
+    watch_->setFiles(sceneFiles());
     return read.has_value();
 }
 
