@@ -50,7 +50,6 @@ TEST(HeadlessCli, BadArgumentsGetOneLineAndStatusTwo) {
                                    "--render a.3ds --bench b.3ds",
                                    "--light",
                                    "a.3ds b.3ds",
-                                   "--play",
                                    "--play --render a.3ds --out x.bmp",
                                    "--render a.3ds stray --out x.bmp",
                                    "--no-vsync --bench a.3ds",
@@ -83,6 +82,9 @@ TEST(HeadlessCli, WindowArgumentsGoThroughTheSameParser) {
     EXPECT_TRUE(play.vsync);
     EXPECT_FALSE(play.watch);
     EXPECT_TRUE(parseCli({"--watch", "s.3ds"}).watch);
+    // The desktop starts the viewer with --play, also without a file: the
+    // window opens empty, as without it.
+    EXPECT_EQ(parseCli({"--play"}).command, Command::Window);
     EXPECT_FALSE(parseCli({"--no-vsync"}).vsync);
     EXPECT_EQ(parseCli({"-h"}).command, Command::Help);
     EXPECT_EQ(parseCli({"--bench", "s.3ds"}).frames, 200);

@@ -15,6 +15,7 @@
 #include "shell/scene_folder.h"
 #include "shell/window/main_window.h"
 #include "shell/window/scene_watch.h"
+#include "shell/window/view_overlays.h"
 #include "shell/window/window_host.h"
 
 namespace kv {
@@ -88,6 +89,7 @@ bool MainWindow::loadScene(const QString& path, AfterLoad after, const Failed& f
         watchFailure_.clear();
         control_->chooseOpen(true);
         installScene(*s_, std::move(*read), *host_);
+        overlays_->showEmptyHint(false);
         if (after == AfterLoad::AskForSpace) tell(kPressSpace);
         control_->create();
     }
