@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "files/output_target.h"
+#include "files/write_failure.h"
 
 namespace kv {
 
@@ -123,11 +124,11 @@ NewFile linkIntoPlace(const std::string& path, const void* bytes, size_t size, i
 
 std::string writeFileAtomically(const std::string& path,
                                 const std::function<void(const FileBlocks&)>& produce) {
-    if (path.empty()) return "Cannot write a file without a name.";
+    if (path.empty()) return writeFailure(path, {});
     const OutputTarget target = outputTarget(path);
-    if (!target.error.empty()) return "Cannot write '" + path + "': " + target.error;
+    if (!target.error.empty()) return writeFailure(path, target.error);
     const int err = writeThroughTemp(target.path, produce);
-    return err == 0 ? std::string() : "Cannot write '" + path + "': " + std::strerror(err);
+    return err == 0 ? std::string() : writeFailure(path, std::strerror(err));
 }
 
 std::string writeFileAtomically(const std::string& path, const void* bytes, size_t size) {

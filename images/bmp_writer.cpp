@@ -2,16 +2,13 @@
 
 #include <QImage>
 
+#include "files/write_failure.h"
 #include "images/save_file.h"
 
 namespace kv {
 
-bool writeBmp24(const std::string& path, const uint32_t* pixels, int w, int h, int stride,
-                std::string* error) {
-    if (w <= 0 || h <= 0 || stride < w) {
-        if (error) *error = "Cannot write '" + path + "': the picture is empty";
-        return false;
-    }
+std::string saveBmp24(const std::string& path, const uint32_t* pixels, int w, int h, int stride) {
+    if (w <= 0 || h <= 0 || stride < w) return "the picture is empty";
     // Frame pixels are what a 32-bit picture without alpha holds; the
     // platform writer stores such a picture as 24-bit rows, bottom row
     // first, each padded to 4 bytes. The resolution fields say 72 dots per
@@ -20,9 +17,14 @@ bool writeBmp24(const std::string& path, const uint32_t* pixels, int w, int h, i
                QImage::Format_RGB32);
     img.setDotsPerMeterX(2835);
     img.setDotsPerMeterY(2835);
-    const std::string failed = savePicture(img, "BMP", path);
-    if (error) *error = failed;
-    return failed.empty();
+    return savePicture(img, "BMP", path);
+}
+
+bool writeBmp24(const std::string& path, const uint32_t* pixels, int w, int h, int stride,
+                std::string* error) {
+    const std::string why = saveBmp24(path, pixels, w, h, stride);
+    if (error) *error = why.empty() ? why : writeFailure(path, why);
+    return why.empty();
 }
 
 }  // namespace kv

@@ -26,14 +26,22 @@ std::string failureText(PictureType type, const std::string& fn, Decode d) {
     return text;
 }
 
+// The part of the progress bar (in percent) a JPEG's decode fills before
+// its rows are transferred: decoding costs several times the transfer.
+constexpr double kJpegDecodeShare = 80;
+
+// Where the bar stands once a picture of this type is decoded.
+double decodedAt(PictureType type) { return type == PictureType::Jpeg ? kJpegDecodeShare : 0; }
+
 // Copies the decoded rows into a pixel block, the decoder's own where it
-// lends one, else a new one, and hands it to e.
-void transfer(TRawImage& e, PictureRows& pic, bool showprogress, LoadReporter& rep) {
+// lends one, else a new one, and hands it to e. The bar goes on from
+// `from` to 100.
+void transfer(TRawImage& e, PictureRows& pic, bool showprogress, double from, LoadReporter& rep) {
     const size_t n = static_cast<size_t>(pic.W) * static_cast<size_t>(pic.H);
     std::shared_ptr<uint32_t[]> block = pic.ownBlock();
     if (!block) block.reset(new uint32_t[n]);
     for (int32_t j = 0; j < pic.H; ++j) {
-        if (showprogress && j % 8 == 0) rep.progressPos(roundInt(j * 100.0 / pic.H));
+        if (showprogress && j % 8 == 0) rep.progressPos(roundInt(from + j * (100 - from) / pic.H));
         pic.row(j, block.get() + static_cast<size_t>(j) * static_cast<size_t>(pic.W));
     }
     e.MX = pic.W;
@@ -41,9 +49,10 @@ void transfer(TRawImage& e, PictureRows& pic, bool showprogress, LoadReporter& r
     e.P = std::move(block);
 }
 
-Decode decode(PictureType type, const std::string& fn, PictureRowsPtr& pic) {
+Decode decode(PictureType type, const std::string& fn, PictureRowsPtr& pic,
+              const DecodeProgress& progress) {
     try {
-        return type == PictureType::Bmp ? readBmp(fn, pic) : decodeJpeg(fn, pic);
+        return type == PictureType::Bmp ? readBmp(fn, pic) : decodeJpeg(fn, pic, progress);
     } catch (const std::bad_alloc&) {
         return Decode::Failed;
     }
@@ -57,13 +66,17 @@ struct Loading {
     bool failed = false;
 };
 
-// Logs "Loading : " + fn and decodes; a failure is told to the user.
-Loading decodeLogged(const std::string& fn, LoadReporter& rep) {
+// Logs "Loading : " + fn and decodes, with showprogress moving the bar
+// as a JPEG decodes; a failure is told to the user.
+Loading decodeLogged(const std::string& fn, bool showprogress, LoadReporter& rep) {
     rep.writ("Loading : " + fn);
     Loading l;
     l.type = pictureType(fn);
     if (l.type == PictureType::None) return l;
-    const Decode d = decode(l.type, fn, l.rows);
+    DecodeProgress progress;
+    if (showprogress)
+        progress = [&rep](double done) { rep.progressPos(roundInt(done * kJpegDecodeShare)); };
+    const Decode d = decode(l.type, fn, l.rows, progress);
     if (d == Decode::Ok) return l;
     rep.message(failureText(l.type, fn, d));
     l.failed = true;
@@ -76,7 +89,7 @@ Loading decodeLogged(const std::string& fn, LoadReporter& rep) {
 bool transferred(TRawImage& e, const Loading& l, const std::string& fn, bool showprogress,
                  LoadReporter& rep) {
     try {
-        transfer(e, *l.rows, showprogress, rep);
+        transfer(e, *l.rows, showprogress, decodedAt(l.type), rep);
         return true;
     } catch (const std::bad_alloc&) {
         rep.message(failureText(l.type, fn, Decode::Failed));
@@ -94,7 +107,7 @@ std::string fileEnding(const std::string& fn) {
 }
 
 bool loadBMPJPEG(TRawImage& e, const std::string& fn, bool showprogress, LoadReporter& rep) {
-    const Loading l = decodeLogged(fn, rep);
+    const Loading l = decodeLogged(fn, showprogress, rep);
     if (l.failed) return false;
     if (l.rows && !transferred(e, l, fn, showprogress, rep)) return false;
     rep.writ("Load Successful");
@@ -103,7 +116,7 @@ bool loadBMPJPEG(TRawImage& e, const std::string& fn, bool showprogress, LoadRep
 
 bool loadBMPJPEGSized(TRawImage& e, const std::string& fn, int32_t wx, int32_t wy,
                       LoadReporter& rep, const std::function<void()>& beforeResize) {
-    const Loading l = decodeLogged(fn, rep);
+    const Loading l = decodeLogged(fn, true, rep);
     if (l.failed) return false;
     const ResampleSource* runs = l.rows ? l.rows->resampleSource() : nullptr;
     const bool resize = l.rows && (l.rows->W != wx || l.rows->H != wy);

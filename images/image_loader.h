@@ -18,8 +18,10 @@ std::string fileEnding(const std::string& fn);
 // leaves e as it was). A picture that cannot be decoded, or is larger than
 // 64 megapixels, is reported to the user ("Error loading " + fn + "!" for
 // BMP, "Error Loading " + fn + "!" for JPEG), logs nothing further and
-// leaves e as it was. With showprogress, every eighth row sets the
-// progress position to the share of rows done, 0 to 100.
+// leaves e as it was. With showprogress, the progress position runs from 0
+// to 100 and never goes back: a JPEG's decode moves it to 80 as libjpeg
+// works through the picture, then every eighth row transferred sets it to
+// the share of rows done (from 80 for a JPEG, from 0 for a BMP).
 // Answers true when a picture was loaded into e.
 bool loadBMPJPEG(TRawImage& e, const std::string& fn, bool showprogress, LoadReporter& rep);
 

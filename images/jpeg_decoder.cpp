@@ -2,6 +2,7 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdio>
@@ -37,16 +38,48 @@ void onMessage(j_common_ptr c, int level) {
 
 void onOutput(j_common_ptr) {}
 
+// libjpeg's progress monitor, with the share of the decode last told.
+struct ProgressMonitor {
+    jpeg_progress_mgr pub;
+    const DecodeProgress* report;
+    double told;
+};
+
+// The share of libjpeg's passes done: the finished ones and the part of
+// the current one (whose length is an estimate for a file of several
+// scans, so the part is capped at the whole pass).
+double passesDone(const jpeg_progress_mgr& p) {
+    if (p.total_passes <= 0 || p.pass_limit <= 0) return 0;
+    const double part = std::min(1.0, static_cast<double>(p.pass_counter) / p.pass_limit);
+    return std::min(1.0, (p.completed_passes + part) / p.total_passes);
+}
+
+// Tells done when it is more than was told; a report that throws fails
+// the decode (the exception must not cross libjpeg's frames).
+void tell(j_common_ptr c, double done) {
+    auto* m = reinterpret_cast<ProgressMonitor*>(c->progress);
+    if (!*m->report || done <= m->told) return;
+    m->told = done;
+    bool failed = false;
+    try {
+        (*m->report)(done);
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) bail(c);
+}
+
 void onProgress(j_common_ptr c) {
-    if (c->is_decompressor && reinterpret_cast<j_decompress_ptr>(c)->input_scan_number > kMaxScans)
-        bail(c);
+    if (!c->is_decompressor) return;
+    if (reinterpret_cast<j_decompress_ptr>(c)->input_scan_number > kMaxScans) bail(c);
+    tell(c, passesDone(*c->progress));
 }
 
 // One decode: the libjpeg objects and the file.
 struct Session {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
-    jpeg_progress_mgr progress{};
+    ProgressMonitor progress{};
     bool created = false;
 };
 
@@ -70,8 +103,8 @@ bool readHeader(Session& s, std::FILE* f) {
     if (setjmp(s.err.jump)) return false;
     jpeg_create_decompress(&s.cinfo);
     s.created = true;
-    s.progress.progress_monitor = onProgress;
-    s.cinfo.progress = &s.progress;
+    s.progress.pub.progress_monitor = onProgress;
+    s.cinfo.progress = &s.progress.pub;
     jpeg_stdio_src(&s.cinfo, f);
     jpeg_read_header(&s.cinfo, TRUE);
     return true;
@@ -110,6 +143,7 @@ bool decodeRows(Session& s, JSAMPLE* idx, std::array<uint32_t, 256>& colours) {
         if (jpeg_read_scanlines(&s.cinfo, &row, 1) != 1) return false;
     }
     jpeg_finish_decompress(&s.cinfo);
+    tell(reinterpret_cast<j_common_ptr>(&s.cinfo), 1.0);
     return true;
 }
 
@@ -131,11 +165,12 @@ Decode decodeOpen(Session& s, std::FILE* f, PictureRowsPtr& out) {
 
 }  // namespace
 
-Decode decodeJpeg(const std::string& fn, PictureRowsPtr& out) {
+Decode decodeJpeg(const std::string& fn, PictureRowsPtr& out, const DecodeProgress& progress) {
     const FilePtr file = openRegularFile(fn);
     if (!file) return Decode::Failed;
     std::FILE* f = file.get();
     Session s;
+    s.progress.report = &progress;
     s.cinfo.err = jpeg_std_error(&s.err.pub);
     s.err.pub.error_exit = bail;
     s.err.pub.emit_message = onMessage;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "images/picture_rows.h"
@@ -11,6 +12,11 @@ namespace kv {
 // decode fail; a corrupt file never ends the program. Pictures above
 // kMaxPicturePixels are refused from their header. On Ok, out holds the
 // picture.
-Decode decodeJpeg(const std::string& fn, PictureRowsPtr& out);
+//
+// progress, when given, is told the share of the decode done, from 0 to 1,
+// as libjpeg works through its passes (every few rows), each time it has
+// grown: it never goes back, and it is told 1 once the decode is over.
+using DecodeProgress = std::function<void(double done)>;
+Decode decodeJpeg(const std::string& fn, PictureRowsPtr& out, const DecodeProgress& progress = {});
 
 }  // namespace kv

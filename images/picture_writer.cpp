@@ -19,19 +19,20 @@ bool endsWithPng(const std::string& path) {
         [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-bool writePng(const std::string& path, const uint32_t* pixels, int w, int h, int stride) {
+std::string writePng(const std::string& path, const uint32_t* pixels, int w, int h, int stride) {
     // The top byte of a frame pixel is not read: the PNG has no alpha.
     const QImage img(reinterpret_cast<const uchar*>(pixels), w, h,
                      static_cast<qsizetype>(stride) * 4, QImage::Format_RGB32);
-    return savePicture(img, "PNG", path).empty();
+    return savePicture(img, "PNG", path);
 }
 
 }  // namespace
 
-bool writeFramePicture(const std::string& path, const uint32_t* pixels, int w, int h, int stride) {
-    if (w <= 0 || h <= 0 || stride < w) return false;
-    if (endsWithPng(path)) return writePng(path, pixels, w, h, stride);
-    return writeBmp24(path, pixels, w, h, stride);
+std::string writeFramePicture(const std::string& path, const uint32_t* pixels, int w, int h,
+                              int stride) {
+    if (w <= 0 || h <= 0 || stride < w) return "the picture is empty";
+    return endsWithPng(path) ? writePng(path, pixels, w, h, stride)
+                             : saveBmp24(path, pixels, w, h, stride);
 }
 
 }  // namespace kv

@@ -9,8 +9,10 @@ namespace kv {
 // in ".png" (any case), else a 24-bit BMP (writeBmp24). Either keeps every
 // frame colour, and the same pixels always give the same bytes. Both are
 // saved by savePicture: complete or not at all, every step checked (a full
-// disk included), regular files only, links written through. Answers false
-// when it cannot be written.
-bool writeFramePicture(const std::string& path, const uint32_t* pixels, int w, int h, int stride);
+// disk included), regular files only, links written through. Answers an
+// empty text when it was written, else why not ("Not a regular file",
+// "Is a directory", "No such file or directory", ...).
+std::string writeFramePicture(const std::string& path, const uint32_t* pixels, int w, int h,
+                              int stride);
 
 }  // namespace kv

@@ -14,7 +14,9 @@ namespace kv {
 // last bytes only fail when flushed). Only a regular file is replaced, and a
 // link is written through (see outputTarget): anything else under the name
 // is refused before anything is written. Answers an empty text on success,
-// else "Cannot write 'path': reason".
+// else why the file could not be written ("Not a regular file", "Is a
+// directory", "No such file or directory", ...); writeFailure words it
+// with the name.
 std::string saveFileChecked(const std::string& path, const std::function<bool(QIODevice&)>& write);
 
 // img encoded by QImageWriter in `format` ("BMP", "PNG"), saved as above.

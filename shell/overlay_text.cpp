@@ -15,7 +15,7 @@ std::string padded(std::string text, size_t width) {
 }
 
 std::string row(const std::string& key, const std::string& does, const std::string& now = "") {
-    std::string line = padded(key, 13) + padded(does, 22) + now;
+    std::string line = padded(key, 14) + padded(does, 22) + now;
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
 }
@@ -53,7 +53,7 @@ std::vector<std::string> keyHelpLines(const State& s) {
         row("wheel", "nearer, farther"),
         row("[ ]", "smaller, larger step"),
         row("left drag", "turn the scene"),
-        row("right drag", "move the scene"),
+        row("right, middle", "drag: move the scene"),
         row("Q/A Z R", "turn about vertical", turnState(s.zc, s.zsign)),
         row("E/D C Y", "tip", turnState(s.yc, s.ysign)),
         row("W/S X T", "turn in screen plane", turnState(s.xc, s.xsign)),
@@ -64,10 +64,13 @@ std::vector<std::string> keyHelpLines(const State& s) {
         row("Ctrl+L", "lighting", onOff(s.mpLight == 1)),
         row("Ctrl+P", "persp. correction", onOff(s.pcOn == 1)),
         row("Ctrl+Z", "Z-buffer", onOff(s.zBufferOn)),
-        row("Quality", "sampling", qualityName(s.eQuality)),
-        row("F5", "reload (Shift+F5: on change)"),
-        row("F11", "full screen (Esc leaves)"),
-        row("H  F", "this help, frame rate"),
+        row("Quality menu", "sampling", qualityName(s.eQuality)),
+        row("Ctrl+O, drop", "open a scene"),
+        row("F5, Shift+F5", "reload, on change"),
+        row("PgUp, PgDown", "previous, next scene"),
+        row("F11, Esc", "full screen, leave it"),
+        row("H, F", "this help, frame rate"),
+        row("F1, F2", "help page, About"),
     };
 }
 

@@ -50,7 +50,6 @@ TEST(HeadlessCli, BadArgumentsGetOneLineAndStatusTwo) {
                                    "--render a.3ds --bench b.3ds",
                                    "--light",
                                    "a.3ds b.3ds",
-                                   "--play",
                                    "--play --render a.3ds --out x.bmp",
                                    "--render a.3ds stray --out x.bmp",
                                    "--no-vsync --bench a.3ds",
@@ -83,6 +82,9 @@ TEST(HeadlessCli, WindowArgumentsGoThroughTheSameParser) {
     EXPECT_TRUE(play.vsync);
     EXPECT_FALSE(play.watch);
     EXPECT_TRUE(parseCli({"--watch", "s.3ds"}).watch);
+    // The desktop starts the viewer with --play, also without a file: the
+    // window opens empty, as without it.
+    EXPECT_EQ(parseCli({"--play"}).command, Command::Window);
     EXPECT_FALSE(parseCli({"--no-vsync"}).vsync);
     EXPECT_EQ(parseCli({"-h"}).command, Command::Help);
     EXPECT_EQ(parseCli({"--bench", "s.3ds"}).frames, 200);
@@ -166,8 +168,30 @@ TEST(HeadlessCli, FailedLoadsReportAndExitOne) {
               "korvane: cli_bad.3ds, line 2: Error on second parameter of RGB definition");
     EXPECT_EQ(run("--render no_such_scene.3ds --out x.bmp"), 1);
     EXPECT_NE(firstLine("err").find("File not found"), std::string::npos);
+}
+
+// A picture that cannot be written ends the run with status 1 and one
+// line that names it and says why.
+TEST(HeadlessCli, WriteFailuresSayWhy) {
     test::writeFile("cli_good.3ds", "0 0 0\r\n");
-    EXPECT_EQ(run("--render cli_good.3ds --out no_such_folder/x.bmp"), 1);
+    std::filesystem::create_directories("cli_folder.bmp");
+    const struct {
+        const char* output;
+        const char* line;
+    } cases[] = {
+        {"--out /dev/null", "korvane: cannot write /dev/null: Not a regular file"},
+        {"--out cli_folder.bmp", "korvane: cannot write cli_folder.bmp: Is a directory"},
+        {"--out nodir/x.bmp", "korvane: cannot write nodir/x.bmp: No such file or directory"},
+        {"--out nodir/x.png", "korvane: cannot write nodir/x.png: No such file or directory"},
+        {"--out-pattern nodir/g_%04d.png",
+         "korvane: cannot write nodir/g_0001.png: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(std::string("--render cli_good.3ds --size 160x120 ") + c.output), 1)
+            << c.output;
+        EXPECT_EQ(firstLine("err"), c.line);
+        EXPECT_EQ(firstLine("out"), "") << c.output;
+    }
 }
 
 TEST(FramePattern, NamesEachFrame) {
@@ -245,7 +269,8 @@ TEST(HeadlessCli, TurntableProgressAndWriteFailure) {
     std::ostringstream out2, err2;
     EXPECT_EQ(runRender(o, out2, err2, true), 1);
     EXPECT_EQ(err2.str(),
-              "\rkorvane: frame 1 of 3\nkorvane: cannot write cli_turn_progress/2.bmp\n");
+              "\rkorvane: frame 1 of 3\nkorvane: cannot write cli_turn_progress/2.bmp: Is a "
+              "directory\n");
     EXPECT_EQ(out2.str(), "");
 }
 

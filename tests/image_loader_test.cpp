@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
+#include "images/jpeg_decoder.h"
 #include "tests/image_files.h"
 
 namespace kv::test {
@@ -186,6 +189,48 @@ TEST(ImageLoader, JpegPhotographHasAtMost256Colours) {
     EXPECT_LT(e.P[0] & 0xFF, 40u);
     EXPECT_GT(e.P[199] & 0xFF, 215u);
     for (size_t i = 0; i < 200 * 150; ++i) ASSERT_EQ(e.P[i] >> 24, 0u);
+}
+
+// The largest step between neighbours of a rising run that starts at
+// `from`, or -1 if the run ever goes back.
+template <class T>
+T largestStep(const std::vector<T>& run, T from) {
+    T largest = 0;
+    for (const T v : run) {
+        if (v < from) return -1;
+        largest = std::max(largest, v - from);
+        from = v;
+    }
+    return largest;
+}
+
+// libjpeg's progress moves the bar while a JPEG decodes, not only while
+// its rows are transferred: the decoder tells how far it is in small
+// steps, rising only, and 1 at its end; the bar as a whole runs from 0 to
+// 100 in small steps and never goes back.
+TEST(ImageLoader, JpegDecodeMovesTheBarWhichNeverGoesBack) {
+    for (const bool progressive : {false, true}) {
+        writeJpeg("img_bar.jpg", 64, 512, gradient, 85, progressive);
+        std::vector<double> told;
+        PictureRowsPtr pic;
+        ASSERT_EQ(decodeJpeg("img_bar.jpg", pic, [&told](double d) { told.push_back(d); }),
+                  Decode::Ok);
+        ASSERT_GT(told.size(), 20u) << progressive;
+        EXPECT_EQ(told.back(), 1.0);
+        const double step = largestStep(told, 0.0);
+        EXPECT_GT(step, 0) << "it went back; progressive " << progressive;
+        EXPECT_LT(step, 0.15) << progressive;
+        EXPECT_EQ(std::adjacent_find(told.begin(), told.end()), told.end()) << "told twice";
+
+        RecordingReporter rep;
+        TRawImage e;
+        ASSERT_TRUE(loadBMPJPEG(e, "img_bar.jpg", true, rep));
+        ASSERT_FALSE(rep.positions.empty());
+        EXPECT_GE(rep.positions.back(), 99);
+        const int barStep = largestStep(rep.positions, 0);
+        EXPECT_GE(barStep, 0) << "the bar went back; progressive " << progressive;
+        EXPECT_LE(barStep, 12) << progressive;
+    }
 }
 
 TEST(ImageLoader, ProgressiveJpegLoads) {

@@ -22,7 +22,7 @@ TEST(SaveFile, FullDiskFailingOnlyAtTheFlushKeepsTheOldFile) {
         writeFile("sf_full/old.txt", "old text");
         disk.fill();
         const std::string why = saveFileChecked("sf_full/old.txt", fewBytes);
-        EXPECT_TRUE(why.starts_with("Cannot write 'sf_full/old.txt': ")) << why;
+        EXPECT_EQ(why, "No space left on device");
         EXPECT_EQ(readFile("sf_full/old.txt"), "old text");
         EXPECT_EQ(disk.names(), std::vector<std::string>{"old.txt"});
         disk.empty();
@@ -39,8 +39,7 @@ TEST(SaveFile, FailedWriteKeepsTheOldFile) {
                               [](QIODevice& d) { return d.write("partial", 7) == 7 && false; }),
               "");
     EXPECT_EQ(readFile("sf_old.txt"), "old text");
-    EXPECT_EQ(saveFileChecked("", [](QIODevice&) { return true; }),
-              "Cannot write a file without a name.");
+    EXPECT_EQ(saveFileChecked("", [](QIODevice&) { return true; }), "No such file or directory");
 }
 
 }  // namespace

@@ -123,7 +123,6 @@ void checkCombination(const CliOptions& o, const std::string& windowOption,
     if (o.command != Command::Window && !windowOption.empty())
         throw UsageError("--" + windowOption +
                          " is for the window, not for --render, --bench, --help or --version");
-    if (o.play && o.scene.empty()) throw UsageError("--play wants a scene file");
     if (o.watch && o.scene.empty()) throw UsageError("--watch wants a scene file");
     if (o.command == Command::Render && o.out.empty() == o.outPattern.empty())
         throw UsageError("--render wants one of --out FILE.bmp and --out-pattern PATTERN");
@@ -148,8 +147,9 @@ std::string cliUsage() {
     return "Usage:\n"
            "  korvane [--play] [--no-vsync] [--watch] [SCENE.3ds]\n"
            "                      the viewer window, with the scene open (--play: drawing\n"
-           "                      at once, no SPACE needed; --no-vsync: frames drawn as\n"
-           "                      fast as they can be, not one per display refresh;\n"
+           "                      at once, no SPACE needed; no effect without a scene;\n"
+           "                      --no-vsync: frames drawn as fast as they can be, not\n"
+           "                      one per display refresh;\n"
            "                      --watch: the scene is read again whenever it or one of\n"
            "                      its texture files changes on disk)\n"
            "  korvane --render SCENE.3ds --out FILE.bmp [options]\n"

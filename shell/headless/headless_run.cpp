@@ -57,8 +57,9 @@ int drawFrames(const CliOptions& o, std::ostream& err,
 }
 
 bool writeFrame(const std::string& path, const State& s, std::ostream& err) {
-    if (writeFramePicture(path, s.q.data(), s.mx + 1, s.my + 1, s.mv)) return true;
-    err << "korvane: cannot write " << path << '\n';
+    const std::string why = writeFramePicture(path, s.q.data(), s.mx + 1, s.my + 1, s.mv);
+    if (why.empty()) return true;
+    err << "korvane: cannot write " << path << ": " << why << '\n';
     return false;
 }
 

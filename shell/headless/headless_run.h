@@ -21,7 +21,7 @@ int drawFrames(const CliOptions& o, std::ostream& err,
                const std::function<bool(int f, const State& s)>& frame);
 
 // Writes the frame in s's frame buffer to path (writeFramePicture); says on
-// err when it cannot.
+// err when it cannot, and why: "korvane: cannot write PATH: REASON".
 bool writeFrame(const std::string& path, const State& s, std::ostream& err);
 
 // Loads the scene and runs the real frame loop on its render thread, with

@@ -34,6 +34,7 @@ MainWindow::MainWindow(ViewerSettings settings)
     host_ = std::make_unique<WindowHost>(*this);
     control_ = std::make_unique<RenderControl>(*s_, *DXDraw1);
     menu_ = buildMainMenu(this);
+    makeWatch();
     connectMenu();
     connectView();
     setFocusPolicy(Qt::StrongFocus);

@@ -89,10 +89,12 @@ public:
     void openNeighbour(int step);
     const QString& currentScene() const { return scene_; }
     // File, Reload on Change (--watch): the scene is read again, as Reload
-    // does, whenever it or one of its texture files has changed on disk.
-    // A read that fails says so once; the same failure again says nothing.
+    // does, whenever it or one of its texture files has changed on disk;
+    // switched on, it reads them again at once if they changed while it
+    // was off. A read that fails says so once; the same failure again says
+    // nothing.
     void setWatching(bool on);
-    const SceneWatch* watch() const { return watch_.get(); }
+    const SceneWatch& watch() const { return *watch_; }
 
     State& state() { return *s_; }
     RenderControl& control() { return *control_; }
@@ -124,6 +126,7 @@ private:
     // pivot, the others move it in the screen plane.
     void dragScene(bool turn, int dx, int dy);
     void whenDragReady(std::function<void()> flush);
+    void makeWatch();
     void sceneChangedOnDisk();
     void keepTextureNames(const std::vector<std::string>& names);
     QStringList sceneFiles() const;

@@ -15,6 +15,7 @@
 #include "shell/scene_folder.h"
 #include "shell/window/main_window.h"
 #include "shell/window/scene_watch.h"
+#include "shell/window/view_overlays.h"
 #include "shell/window/window_host.h"
 
 namespace kv {
@@ -74,6 +75,7 @@ bool MainWindow::loadScene(const QString& path, AfterLoad after, const Failed& f
     updateSceneCommands();
     QDir::setCurrent(info.absolutePath());
     opening_ = true;
+    watch_->markRead();
     std::optional<SceneRead> read;
     try {
         read.emplace(readScene(*s_, QFile::encodeName(scene_).toStdString(), *host_));
@@ -87,6 +89,7 @@ bool MainWindow::loadScene(const QString& path, AfterLoad after, const Failed& f
         watchFailure_.clear();
         control_->chooseOpen(true);
         installScene(*s_, std::move(*read), *host_);
+        overlays_->showEmptyHint(false);
         if (after == AfterLoad::AskForSpace) tell(kPressSpace);
         control_->create();
     }
@@ -97,7 +100,7 @@ bool MainWindow::loadScene(const QString& path, AfterLoad after, const Failed& f
         layoutPending_ = false;
         rwindow();
     }
-    if (watch_) watch_->setFiles(sceneFiles());
+    watch_->setFiles(sceneFiles());
     return read.has_value();
 }
 

@@ -54,8 +54,27 @@ void SceneWatch::setFiles(const QStringList& files) {
         read[f] = known != read_.end() ? known->second : stampOf(f);
     }
     read_ = std::move(read);
-    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    unwatch();
+    if (active_) watchAgain();
+}
+
+void SceneWatch::markRead() { read_ = stampsNow(); }
+
+void SceneWatch::setActive(bool on) {
+    if (on == active_) return;
+    active_ = on;
+    if (!on) {
+        poll_.stop();
+        unwatch();
+        return;
+    }
     watchAgain();
+    if (stampsNow() != read_) somethingMoved();
+}
+
+void SceneWatch::unwatch() {
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
 }
 
 // Files that exist are watched themselves (a change of their contents),
@@ -76,7 +95,7 @@ void SceneWatch::watchAgain() {
 }
 
 void SceneWatch::somethingMoved() {
-    if (poll_.isActive()) return;
+    if (!active_ || poll_.isActive()) return;
     seen_ = stampsNow();
     still_.start();
     poll_.start();

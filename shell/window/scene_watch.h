@@ -18,6 +18,10 @@ namespace kv {
 // watched again. While `ready` answers false (the window is busy with a
 // dialog or a load) the call waits and is retried. A file that changes
 // and changes back before it settles calls nothing.
+//
+// The watch keeps the state the files were last read in also while it is
+// off, so that switching it on reads them again if they were changed
+// meanwhile.
 class SceneWatch {
 public:
     SceneWatch(std::function<void()> changed, std::function<bool()> ready, int settleMs = 200);
@@ -26,6 +30,15 @@ public:
     // state they were last read in; new ones count as read as they are now.
     void setFiles(const QStringList& files);
     const QStringList& files() const { return files_; }
+    // The files are being read now: they count as read as they are now.
+    void markRead();
+    // On, the files are watched, and if they differ from their last read
+    // they are read once they have settled. Off, nothing is watched and
+    // nothing is called (a watch starts off).
+    void setActive(bool on);
+    bool active() const { return active_; }
+    // A change was seen, and the watch waits for the files to settle.
+    bool settling() const { return poll_.isActive(); }
 
 private:
     struct Stamp {
@@ -42,10 +55,12 @@ private:
     void somethingMoved();
     void poll();
     void watchAgain();
+    void unwatch();
 
     std::function<void()> changed_;
     std::function<bool()> ready_;
     const int settleMs_;
+    bool active_ = false;
     QStringList files_;
     Stamps read_;  // as the files were when last read
     Stamps seen_;  // as they were at the last look

@@ -36,7 +36,7 @@ bool saveScreenshot(const QImage& shown, int w, int h, const QString& path,
                     const std::function<void(int)>& progress) {
     if (w <= 0 || h <= 0 || path.isEmpty()) return false;
     const std::vector<uint32_t> px = framePixels(shown, w, h, progress);
-    return writeFramePicture(QFile::encodeName(path).toStdString(), px.data(), w, h, w);
+    return writeFramePicture(QFile::encodeName(path).toStdString(), px.data(), w, h, w).empty();
 }
 
 }  // namespace kv

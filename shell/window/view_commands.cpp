@@ -28,6 +28,7 @@ constexpr int kDragFallbackMs = 250;
 
 void MainWindow::connectView() {
     overlays_ = std::make_unique<ViewOverlays>(*s_, *DXDraw1);
+    overlays_->showEmptyHint(true);  // until a scene opens
     drag_ = std::make_unique<MouseDrag>(
         [this](MouseDrag::Kind kind, int dx, int dy) {
             dragScene(kind == MouseDrag::Kind::Turn, dx, dy);

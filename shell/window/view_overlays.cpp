@@ -42,6 +42,12 @@ void ViewOverlays::showFrameRate(bool on) {
     attach();
 }
 
+void ViewOverlays::showEmptyHint(bool on) {
+    if (on == emptyHintShown()) return;
+    emptyHint_ = on ? overlayPanel({kEmptyHint}) : QImage();
+    attach();
+}
+
 void ViewOverlays::refresh() {
     if (!keyHelpOn_) return;
     QStringList text;
@@ -67,18 +73,24 @@ void ViewOverlays::setFrameRateText(const QString& text) {
     surface_.overlayChanged();
 }
 
-// The surface draws the overlays only while one is shown.
+// The surface draws the overlays only while one is shown; the timer runs
+// while one that changes is.
 void ViewOverlays::attach() {
-    const bool any = keyHelpOn_ || frameRateOn_;
-    surface_.setOverlay(any ? this : nullptr);
+    const bool changing = keyHelpOn_ || frameRateOn_;
+    surface_.setOverlay(changing || emptyHintShown() ? this : nullptr);
     surface_.overlayChanged();  // one shown or gone: a paint at the next tick
-    if (any && !timer_.isActive()) timer_.start();
-    if (!any) timer_.stop();
+    if (changing && !timer_.isActive()) timer_.start();
+    if (!changing) timer_.stop();
 }
 
-// The key help top left, the frame rate top right; on a surface too narrow
-// for both side by side the key help goes below the frame rate.
+// The empty viewer's hint in the middle, unless the key help (which names
+// the same ways to open a scene) covers it; the key help top left, the
+// frame rate top right; on a surface too narrow for both side by side the
+// key help goes below the frame rate.
 void ViewOverlays::paint(QPainter& p, const QSize& surface) const {
+    if (emptyHintShown() && !keyHelpOn_)
+        p.drawImage((surface.width() - emptyHint_.width()) / 2,
+                    (surface.height() - emptyHint_.height()) / 2, emptyHint_);
     const int rateX = surface.width() - frameRate_.width() - kInset;
     if (frameRateOn_) p.drawImage(rateX, kInset, frameRate_);
     if (!keyHelpOn_) return;

@@ -16,14 +16,19 @@ struct State;
 // second). Each is a picture made only when its text changes; while either
 // is shown a half-second timer looks for changes, and the surface draws the
 // pictures over each frame it paints. With both off the surface has no
-// overlay and the timer stops, so nothing is done per frame.
+// overlay and the timer stops, so nothing is done per frame. A third one,
+// the hint of an empty viewer (kEmptyHint), sits in the middle while no
+// scene is open and the key help is off; it never changes, so it needs no
+// timer.
 class ViewOverlays : public SurfaceOverlay {
 public:
     ViewOverlays(const State& s, DisplaySurface& surface);
 
     void showKeyHelp(bool on);
     void showFrameRate(bool on);
+    void showEmptyHint(bool on);
     bool keyHelpShown() const { return keyHelpOn_; }
+    bool emptyHintShown() const { return !emptyHint_.isNull(); }
     bool frameRateShown() const { return frameRateOn_; }
     const QString& frameRateText() const { return frameRateText_; }
     // Looks at the option states now (after a key or a menu command).
@@ -43,6 +48,7 @@ private:
     QImage keyHelp_;
     QString frameRateText_;
     QImage frameRate_;
+    QImage emptyHint_;  // null when not shown
     QTimer timer_;
     QElapsedTimer sampled_;
     long framesAtSample_ = 0;

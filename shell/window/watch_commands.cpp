@@ -11,18 +11,16 @@ namespace kv {
 
 void MainWindow::setWatching(bool on) {
     menu_.ReloadOnChange1->setChecked(on);
-    if (!on) {
-        watch_.reset();
-        return;
-    }
-    if (!watch_) {
-        // Not while a dialog or a message box is open or a scene is read:
-        // the watch waits and asks again.
-        watch_ = std::make_unique<SceneWatch>(
-            [this] { sceneChangedOnDisk(); },
-            [this] { return !opening_ && !QApplication::activeModalWidget(); });
-    }
-    watch_->setFiles(sceneFiles());
+    watch_->setActive(on);
+}
+
+// The watch keeps what was last read also while it is off. It reads only
+// when no dialog or message box is open and no scene is being read: until
+// then it waits and asks again.
+void MainWindow::makeWatch() {
+    watch_ = std::make_unique<SceneWatch>(
+        [this] { sceneChangedOnDisk(); },
+        [this] { return !opening_ && !QApplication::activeModalWidget(); });
 }
 
 // The scene file, and the texture files of its last read whole.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the viewer on a private virtual X display, as a user would, and
 # saves what the screen shows:
-#   drive_viewer.sh KORVANE WORKDIR
+#   drive_viewer.sh KORVANE WORKDIR DESKTOP_ENTRY
 # WORKDIR holds first.3ds and second.3ds; the viewer starts in WORKDIR
 # (its log goes there) with first.3ds, then opens second.3ds through
 # File, Open. Screenshots of the main window go to WORKDIR:
@@ -30,11 +30,20 @@
 #                               once a broken file was read, after it was
 #                               written broken again, and once it was read
 #                               again after the box was closed
+# Then the viewer is started twice as the desktop starts it, by the Exec
+# line of DESKTOP_ENTRY (the viewer's desktop entry):
+#   desktop_file.png            with second.3ds for %f (a file manager), once
+#                               the scene is drawn; desktop_boxes: how many
+#                               message boxes are up then
+#   empty.png                   without a file (the menu): the empty window
+#                               with its hint; File, Screenshot of it saved
+#                               empty_shot.bmp
+#   keyhelp.png                 the empty window after H (the key help)
 # Every step waits for what it needs (a window, a file, a picture, a log
 # line), each wait bounded by about ten seconds; a picture that never shows
 # what was waited for is kept as it was last, for the test to judge.
 set -euo pipefail
-korvane=$1 work=$2
+korvane=$1 work=$2 desktop=$3
 here=$(cd "$(dirname "$0")" && pwd)
 # In sanitizer builds, leave the libraries under Qt alone.
 export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$here/../../tools/tests/tsan_qt.supp"
@@ -93,6 +102,13 @@ has() {  # HEX MIN [HEX MIN ...] picture before: more than MIN pixels of each co
     [ "$(colour_count "$pic" "${!i}")" -gt "${@:i+1:1}" ] || return 1
   done
 }
+light_in_frame() {  # the light pixels of the frame's place in a picture of the initial window
+  local h
+  h=$(identify -format %h "$1")
+  convert "$1" -crop "435x326+50+$((h - 327))" +repage -colorspace gray -threshold 50% \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+has_light() { [ "$(light_in_frame "$2")" -gt "$1" ]; }  # MIN picture before
 steady_has() { steady "${@: -2:1}" "${@: -1}" && has "$@"; }  # as has, and steady
 until_true() {  # command...: runs it every tenth of a second until it succeeds, 10 s at most
   for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
@@ -101,6 +117,30 @@ until_true() {  # command...: runs it every tenth of a second until it succeeds,
 shown() { [ -n "$(search_windows --onlyvisible --name "^$1\$")" ]; }
 gone() { ! shown "$1"; }
 logged() { [ "$(grep -c "^$1" korvane.log 2>/dev/null)" -ge "$2" ]; }  # text, how often
+
+count_boxes() { search_windows --onlyvisible --name '^Korvane$' | wc -l; }
+
+save_screenshot() {  # File, Screenshot of the main window $main into WORKDIR/$1
+  xdotool windowfocus --sync "$main"
+  press alt+f s
+  local form
+  form=$(window "Save As")
+  xdotool windowfocus --sync "$form"
+  press ctrl+a
+  xdotool type --delay 20 "$work/$1"
+  press Return
+  until_true test -s "$1" || fail "no $1"
+  until_true gone "Save As" || fail "the Save As dialog stays"
+}
+
+close_viewer() {  # File, Exit by the access letters; waits until $viewer has ended
+  xdotool windowfocus --sync "$main"
+  press alt+f x
+  for _ in $(seq 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$viewer" 2>/dev/null && fail "$1 did not close"
+  status=0
+  wait "$viewer" || status=$?
+}
 
 dismiss_message() {  # the modal "Press SPACE" box
   local box
@@ -170,27 +210,14 @@ shoot_until "$main" windowed.png same_size gradient.png
 # Frozen, File, Screenshot into shot.bmp, and the screen beside it.
 xdotool windowfocus --sync "$main"
 press space
-press alt+f s
-form=$(window "Save As")
-xdotool windowfocus --sync "$form"
-press ctrl+a
-xdotool type --delay 20 "$work/shot.bmp"
-press Return
-until_true test -s shot.bmp || fail "no shot.bmp"
-until_true gone "Save As" || fail "the Save As dialog stays"
+save_screenshot shot.bmp
 shoot_until "$main" frozen.png steady
 
 # The key help and the frame rate on: the screen shows them, a screenshot
 # saved now does not.
 xdotool windowfocus --sync "$main"
-press h f alt+f s
-form=$(window "Save As")
-xdotool windowfocus --sync "$form"
-press ctrl+a
-xdotool type --delay 20 "$work/shot_overlay.bmp"
-press Return
-until_true test -s shot_overlay.bmp || fail "no shot_overlay.bmp"
-until_true gone "Save As" || fail "the Save As dialog stays"
+press h f
+save_screenshot shot_overlay.bmp
 shoot_until "$main" frozen_overlay.png steady_not frozen.png
 xdotool windowfocus --sync "$main"
 press h f
@@ -220,18 +247,11 @@ touch release_load
 until_true gone "Loading Texture : held.jpg" || fail "the loading window stays after the load"
 dismiss_message
 
-# File, Exit by the access letters.
-xdotool windowfocus --sync "$main"
-press alt+f x
-for _ in $(seq 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$viewer" 2>/dev/null && fail "the viewer did not close"
-status=0
-wait "$viewer" || status=$?
+close_viewer "the viewer"
 echo "$status" >status
 
 # Reload on change: a new scene written over the one shown, then a broken
 # one, twice, while the first message is up.
-count_boxes() { search_windows --onlyvisible --name '^Korvane$' | wc -l; }
 "$korvane" --watch --play watched.3ds >"$work/korvane_watch.out" 2>&1 &
 viewer=$!
 pids+=($viewer)
@@ -252,8 +272,31 @@ xdotool windowfocus --sync "$(window Korvane)"
 press Return
 until_true logged "Read on change" 3 || fail "the scene written broken again was not read, or told again"
 count_boxes >boxes3
+close_viewer "the watching viewer"
+
+# Started as the desktop starts it: the desktop entry's command, with the
+# file a file manager opens for %f, or with none from the menu.
+read -ra exec_line <<<"$(sed -n 's/^Exec=//p' "$desktop")"
+launch() {  # the file for %f, or nothing
+  local args=() word
+  for word in "${exec_line[@]:1}"; do
+    if [ "$word" = %f ]; then args+=("$@"); else args+=("$word"); fi
+  done
+  "$korvane" "${args[@]}" >"$work/korvane_desktop.out" 2>&1 &
+  viewer=$!
+  pids+=($viewer)
+  main=$(window "KoRVaNe RenDereR")
+}
+[ "${exec_line[0]:-}" = korvane ] || fail "the desktop entry does not start korvane: ${exec_line[*]}"
+launch "$work/second.3ds"
+shoot_until "$main" desktop_file.png has FF0000 1000
+count_boxes >desktop_boxes
+close_viewer "the viewer started with a file from the desktop"
+
+launch
+shoot_until "$main" empty.png has_light 100
+save_screenshot empty_shot.bmp
 xdotool windowfocus --sync "$main"
-press alt+f x
-for _ in $(seq 100); do kill -0 "$viewer" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$viewer" 2>/dev/null && fail "the watching viewer did not close"
-wait "$viewer" || true
+press h
+shoot_until "$main" keyhelp.png steady_not empty.png
+close_viewer "the viewer started from the desktop's menu"

@@ -51,6 +51,7 @@ TEST(SceneWatchFiles, ReadsAFileOnceItHasSettled) {
                      },
                      500);
     watch.setFiles({QString::fromStdString(file)});
+    watch.setActive(true);
     spinFor(600);  // longer than the settling time
     EXPECT_TRUE(reads.empty()) << "nothing changed yet";
 
@@ -91,7 +92,8 @@ using Watching = Viewer;
 
 // Reload on Change reads the scene again when it or its texture changes;
 // a broken file keeps the scene shown and says so once, however often it
-// is saved broken; the next good file is read again.
+// is saved broken; the next good file is read again. Switched off it reads
+// nothing; switched on again it reads what changed meanwhile.
 TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
     MainWindow& w = start();
     State& s = w.state();
@@ -99,9 +101,9 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
     const std::string file = scene("w.3ds", "0 0 0\r\ntex.bmp (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
     ASSERT_TRUE(w.openFile(QString::fromStdString(file), true));
     w.menu().ReloadOnChange1->trigger();
-    ASSERT_NE(w.watch(), nullptr);
-    EXPECT_EQ(w.watch()->files(), (QStringList{QString::fromStdString(file),
-                                               QString::fromStdString(dir_->path("tex.bmp"))}));
+    ASSERT_TRUE(w.watch().active());
+    EXPECT_EQ(w.watch().files(), (QStringList{QString::fromStdString(file),
+                                              QString::fromStdString(dir_->path("tex.bmp"))}));
     EXPECT_EQ(s.b[1][0][0], 0xFF0000u);
 
     writeTexture(dir_->path("tex.bmp"), qRgb(0, 0, 255));
@@ -112,7 +114,7 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
         file, "0 0 0\r\n//0 255 0 (2)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n1 1 1 2 1 1 1 2 1 2 2 1\r\n");
     ASSERT_TRUE(spinUntil([&] { return s.p == 2; })) << "the scene was not read again";
     EXPECT_FALSE(s.ssp) << "a running renderer runs on";
-    EXPECT_EQ(w.watch()->files(), QStringList{QString::fromStdString(file)});
+    EXPECT_EQ(w.watch().files(), QStringList{QString::fromStdString(file)});
 
     // Each read on change ends with a line in the log.
     const auto readsLogged = [&] {
@@ -136,10 +138,35 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
         << "a failure after a good read is told";
 
     w.menu().ReloadOnChange1->trigger();  // off
-    EXPECT_EQ(w.watch(), nullptr);
-    test::writeFile(file, "0 0 0\r\n");
+    EXPECT_FALSE(w.watch().active());
+    test::writeFile(
+        file, "0 0 0\r\n//0 255 0 (2)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n1 1 1 2 1 1 1 2 1 2 2 1\r\n");
     spinFor(500);
     EXPECT_EQ(s.p, 1);
+    EXPECT_EQ(warnings_.size(), 2u) << "read while off";
+
+    // A file changed while the watch was off is read once it is on again.
+    w.menu().ReloadOnChange1->trigger();  // on
+    ASSERT_TRUE(spinUntil([&] { return s.p == 2; })) << "the change made while off was missed";
+}
+
+// Switched on again, the watch waits for nothing when the file was read
+// by Reload after it changed; it does when it changed after that.
+TEST_F(Watching, SwitchedOnComparesWithTheLastRead) {
+    MainWindow& w = start();
+    const std::string file =
+        scene("r.3ds", "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
+    ASSERT_TRUE(w.openFile(QString::fromStdString(file)));
+    test::writeFile(file, "0 0 0\r\n");
+    w.reload();
+    ASSERT_EQ(w.state().p, 0);
+    w.setWatching(true);
+    EXPECT_FALSE(w.watch().settling()) << "the file read by Reload counts as changed";
+    w.setWatching(false);
+    test::writeFile(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
+    w.setWatching(true);
+    EXPECT_TRUE(w.watch().settling());
+    ASSERT_TRUE(spinUntil([&] { return w.state().p == 1; }));
 }
 
 }  // namespace

@@ -7,14 +7,20 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <vector>
 
+#include "render/motion_state.h"
 #include "render/render_thread.h"
 #include "render/renderer.h"
 #include "render/scene_turn.h"
 #include "shell/frame_layout.h"
+#include "shell/keyboard.h"
+#include "shell/overlay_text.h"
 #include "shell/window/display_surface.h"
 #include "shell/window/main_window.h"
 #include "shell/window/mouse_drag.h"
@@ -133,8 +139,10 @@ TEST_F(Viewer, DragWhileRunningChangesThePicture) {
 }
 
 // The overlays are drawn over the frame on the surface, never into it:
-// the frame a screenshot saves stays the same, the surface shows more;
-// with both off the surface shows the frame alone again.
+// the frame a screenshot saves stays the same, the surface shows more.
+// The empty viewer's hint is in the middle until a scene opens (a failed
+// open keeps it); with the key help and the frame rate off the surface
+// then shows the frame alone.
 TEST_F(Viewer, OverlaysAreOnTheSurfaceNotInTheFrame) {
     MainWindow& w = start();
     State& s = w.state();
@@ -147,6 +155,22 @@ TEST_F(Viewer, OverlaysAreOnTheSurfaceNotInTheFrame) {
     const auto surface = [&] {
         return w.DXDraw1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
+    const auto darkerInRow = [](const QImage& img, int y) {
+        int n = 0;
+        for (int x = 0; x < img.width(); ++x) n += qGreen(img.pixel(x, y)) < 0xFF;
+        return n;
+    };
+    const QImage empty = surface();
+    EXPECT_TRUE(w.overlays().emptyHintShown());
+    EXPECT_GT(darkerInRow(empty, empty.height() / 2), empty.width() / 2) << "no hint";
+    EXPECT_EQ(darkerInRow(empty, 8), 0);
+    EXPECT_EQ(darkerInRow(frame, frame.height() / 2), 0);
+    EXPECT_FALSE(w.openFile(QString::fromStdString(dir_->path("missing.3ds"))));
+    EXPECT_EQ(surface(), empty);
+    // A tiny far square: the frame, frozen, stays as it was.
+    ASSERT_TRUE(w.openFile(QString::fromStdString(
+        scene("tiny.3ds", "0 0 0\r\n//255 0 0 (1)\r\n0 0 0 0.01 0 0 0 0.01 0 0.01 0.01 0\r\n"))));
+    EXPECT_FALSE(w.overlays().emptyHintShown());
     EXPECT_EQ(surface(), frame);
 
     w.menu().KeyHelp1->trigger();
@@ -208,6 +232,84 @@ TEST_F(Viewer, KeyHelpFollowsTheOptions) {
     w.menu().Lighting1->trigger();
     QApplication::processEvents();
     EXPECT_EQ(w.DXDraw1->grab().toImage(), off);
+}
+
+// The names in the key help's key column (split at spaces, commas and
+// slashes, below the heading).
+std::set<std::string> helpKeys(const std::vector<std::string>& lines) {
+    const size_t width = lines.at(0).find("Does");
+    std::set<std::string> keys;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        std::string name;
+        for (const char ch : lines[i].substr(0, width) + " ") {
+            if (ch != ' ' && ch != ',' && ch != '/') {
+                name += ch;
+            } else if (!name.empty()) {
+                keys.insert(name);
+                name.clear();
+            }
+        }
+    }
+    return keys;
+}
+
+// Whether key acts, in a state where every key can (the scene may come
+// nearer): it calls an action or changes the motion state.
+bool keyActs(int key) {
+    struct Recorder : KeyActions {
+        bool called = false;
+        void freezeSwitch() override { called = true; }
+        void inclines() override { called = true; }
+        void moveWorld(double, double, double) override { called = true; }
+    } act;
+    MotionState before, after;
+    before.zlimit = 100;
+    after.zlimit = 100;
+    actOnKey(after, key, act);
+    return act.called || std::memcmp(&before, &after, sizeof(MotionState)) != 0;
+}
+
+// The key help names every key the key handler acts on, every menu
+// shortcut and every mouse button a drag takes: found by what they do, so
+// a key or button added without its line in the help is caught.
+TEST_F(Viewer, KeyHelpNamesEveryKeyAndButtonTheViewerTakes) {
+    MainWindow& w = start();
+    const std::set<std::string> named = helpKeys(keyHelpLines(w.state()));
+    int shortcuts = 0;
+    for (const QAction* a : w.findChildren<QAction*>())
+        for (const QKeySequence& k : a->shortcuts()) {
+            ++shortcuts;
+            const std::string text = k.toString(QKeySequence::PortableText).toStdString();
+            EXPECT_TRUE(named.contains(text)) << text << " (" << a->text().toStdString() << ")";
+        }
+    EXPECT_GT(shortcuts, 10);
+
+    const std::map<int, std::string> keyNames = {
+        {vk::Space, "SPACE"},  {vk::Left, "cursor"},   {vk::Up, "cursor"},
+        {vk::Right, "cursor"}, {vk::Down, "cursor"},   {vk::Add, "+"},
+        {vk::Subtract, "-"},   {vk::OpenBracket, "["}, {vk::CloseBracket, "]"}};
+    int keys = 0;
+    for (int key = 1; key < 256; ++key) {
+        if (!keyActs(key)) continue;
+        ++keys;
+        const auto known = keyNames.find(key);
+        const std::string name = key >= 'A' && key <= 'Z'
+                                     ? std::string(1, static_cast<char>(key))
+                                     : (known != keyNames.end() ? known->second : "");
+        ASSERT_FALSE(name.empty()) << "a key of code " << key << " acts; name it here";
+        EXPECT_TRUE(named.contains(name)) << name;
+    }
+    EXPECT_GT(keys, 20);
+
+    const std::map<Qt::MouseButton, std::string> buttonNames = {
+        {Qt::LeftButton, "left"}, {Qt::RightButton, "right"}, {Qt::MiddleButton, "middle"}};
+    for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+                                    Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) {
+        MouseDrag drag([](MouseDrag::Kind, int, int) {}, [](std::function<void()>) {});
+        if (!drag.press(b, {0, 0})) continue;
+        ASSERT_TRUE(buttonNames.contains(b)) << "button " << b << " drags; name it here";
+        EXPECT_TRUE(named.contains(buttonNames.at(b))) << buttonNames.at(b);
+    }
 }
 
 // Full screen: no menu bar, the frame centred on black, the menu's

@@ -32,6 +32,16 @@ int countDrawn(const QImage& img) {
     return n;
 }
 
+// Light pixels where the frame sits in a picture of the initial window
+// (435 x 326 at left 50, one pixel below the menu bar, the client area
+// being 328 pixels high).
+int lightInFrame(const QImage& window) {
+    int n = 0;
+    for (int y = window.height() - 327; y < window.height() - 1; ++y)
+        for (int x = 50; x < 50 + 435; ++x) n += qGray(window.pixel(x, y)) > 128;
+    return n;
+}
+
 // Whether `part` appears in `whole` with its left edge at column x, at
 // some row.
 bool containsAt(const QImage& whole, const QImage& part, int x) {
@@ -56,7 +66,9 @@ bool containsAt(const QImage& whole, const QImage& part, int x) {
 // help and frame rate on the screen, shows statistics that move on,
 // paints the loading window while a texture loads, and closes through
 // File, Exit, logging the scale last. Run again with --watch, it shows a
-// rewritten scene, and a broken one with one message box.
+// rewritten scene, and a broken one with one message box. Started by the
+// desktop entry's command, it draws a file at once, and without one shows
+// the empty window's hint and the key help.
 TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     const test::ScratchFolder& dir = test::scratch();
     test::writeFile(dir.path("first.3ds"), test::squaresScene());
@@ -76,7 +88,8 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     test::writeFile(dir.path("watched_next.3ds"),
                     "0 0 0\r\n//0 0 255 (1)\r\n-5 -5 0 5 -5 0 -5 5 0 5 5 0\r\n");
     const std::string cmd = test::privateSettings() + " bash " + KV_DRIVE_VIEWER + " " +
-                            KV_KORVANE_BIN + " " + dir.path("") + " > " + dir.path("drive.out") +
+                            KV_KORVANE_BIN + " " + dir.path("") + " " + KV_SOURCE_DIR +
+                            "/packaging/desktop/korvane.desktop > " + dir.path("drive.out") +
                             " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << test::readFile(dir.path("drive.out"));
     EXPECT_EQ(test::readFile(dir.path("status")), "0\n");
@@ -150,6 +163,23 @@ TEST(ViewerUnderXvfb, ShowsTurnsOutlinesOpensAndCloses) {
     EXPECT_EQ(test::readFile(dir.path("boxes1")), "1\n");
     EXPECT_EQ(test::readFile(dir.path("boxes2")), "1\n");
     EXPECT_EQ(test::readFile(dir.path("boxes3")), "0\n");
+
+    // Started as the desktop starts it: with a file the scene is drawn at
+    // once, with no box asking for SPACE; without one the empty window
+    // shows its hint (light text on the black surface), which its
+    // screenshot leaves out, and the key help over it.
+    EXPECT_GT(
+        countColour(QImage(QString::fromStdString(dir.path("desktop_file.png"))), qRgb(255, 0, 0)),
+        1000)
+        << "the scene opened from the desktop is not drawn";
+    EXPECT_EQ(test::readFile(dir.path("desktop_boxes")), "0\n");
+    const int hint = lightInFrame(QImage(QString::fromStdString(dir.path("empty.png"))));
+    EXPECT_GT(hint, 100) << "no hint in the empty window";
+    const QImage emptyShot(QString::fromStdString(dir.path("empty_shot.bmp")));
+    ASSERT_EQ(emptyShot.size(), QSize(435, 326));
+    EXPECT_EQ(countColour(emptyShot, qRgb(0, 0, 0)), 435 * 326) << "the hint is in the screenshot";
+    EXPECT_GT(lightInFrame(QImage(QString::fromStdString(dir.path("keyhelp.png")))), 5 * hint)
+        << "no key help over the empty window";
 
 #ifndef KV_SANITIZED
     // One frame per refresh: a still picture of a small scene costs little.
