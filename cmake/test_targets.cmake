@@ -11,6 +11,9 @@
 # are compiled once per program into a precompiled header.
 function(kv_test_target target)
   cmake_parse_arguments(arg "QT" "" "" ${ARGN})
+  # Test files each keep their own small fixtures under the same names, so
+  # a unity build (CMAKE_UNITY_BUILD, the whole test run's) leaves them apart.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
   # Under the sanitizers it is compiled at -O0, where its instrumented code
   # builds fastest; the libraries under test keep the build's -O1.
   if(KV_SANITIZE OR KV_FUZZ)

@@ -11,10 +11,6 @@ namespace {
 
 uint32_t lane(uint32_t px, int shift) { return (px >> shift) & 255; }
 
-bool stopping(const std::atomic<bool>* stop) {
-    return stop && stop->load(std::memory_order_relaxed);
-}
-
 struct Target {
     int32_t wx, wy;
     uint32_t* out;
@@ -82,7 +78,7 @@ bool boxReduce(const ResampleSource& a, const Target& t) {
         const int32_t sy = rows[j], ey = rows[j + 1];
         std::fill(box.begin(), box.end(), 0);
         for (int32_t y = sy, equal = 1; y <= ey; y += equal) {
-            if (stopping(t.stop)) return false;
+            if (stopRequested(t.stop)) return false;
             const int64_t* sums = rowSums.of(y, equal, t.stop);
             if (!sums) return false;
             equal = std::min(equal, ey - y + 1);
@@ -151,7 +147,7 @@ bool bilinearScale(const ResampleSource& a, const Target& t) {
     double y = 0;
     for (int32_t j = 0; j < t.wy; ++j) {
         t.reportRow(j);
-        if (stopping(t.stop)) return false;
+        if (stopRequested(t.stop)) return false;
         const int32_t y0 = std::min(static_cast<int32_t>(y), height - 1);
         const uint32_t* r0 = pair.row(y0);
         const uint32_t* r1 = pair.row(std::min(y0 + 1, height - 1));

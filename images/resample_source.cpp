@@ -10,10 +10,6 @@ namespace {
 // many million pixels wide is left within a fraction of a millisecond.
 constexpr int32_t kStopStride = 1 << 16;
 
-bool stopping(const std::atomic<bool>* stop) {
-    return stop && stop->load(std::memory_order_relaxed);
-}
-
 }  // namespace
 
 bool RawImageSource::addBoxSums(int32_t y, const std::vector<int32_t>& edges, int64_t* sums,
@@ -22,7 +18,7 @@ bool RawImageSource::addBoxSums(int32_t y, const std::vector<int32_t>& edges, in
     for (size_t i = 0; i + 1 < edges.size(); ++i) {
         int64_t* box = sums + 3 * i;
         for (int32_t from = edges[i]; from <= edges[i + 1]; from += kStopStride) {
-            if (stopping(stop)) return false;
+            if (stopRequested(stop)) return false;
             const int32_t to = std::min(edges[i + 1], from + kStopStride - 1);
             int64_t r = 0, g = 0, b = 0;
             for (int32_t x = from; x <= to; ++x) {

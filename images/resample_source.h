@@ -7,6 +7,12 @@
 
 namespace kv {
 
+// Whether a stop flag is given and raised: the resampling's way to leave a
+// picture part-done when the load is called off.
+inline bool stopRequested(const std::atomic<bool>* stop) {
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
 // A picture as the resampler reads it: its size, the pixels of a row, and
 // the sums over boxes of a row's columns. Pixels hold three byte lanes
 // (bits 16-23, 8-15, 0-7) that are summed each on its own.

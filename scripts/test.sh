@@ -12,9 +12,11 @@ bash scripts/install-deps.sh
 bash scripts/format_check.sh
 
 jobs=$(nproc)
+# Each build compiles each library's sources as a few large files (a unity
+# build), which saves parsing the same headers again for every source.
 build() {  # folder, then cmake options
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_UNITY_BUILD=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
@@ -39,8 +41,12 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure
 
 build build-tsan "${sanitized[@]}" -DKV_SANITIZE=thread
+# ThreadSanitizer sees only what threads share: the suites that compare the
+# fills' and the picture readers' pixels on a single thread (half of its
+# run's time) are left to the normal and the AddressSanitizer runs.
+single_threaded='^(SweepPaths|DepthFill|ImageResample|TextureLoad)\.'
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir build-tsan -j "$jobs" --output-on-failure
+  ctest --test-dir build-tsan -j "$jobs" -E "$single_threaded" --output-on-failure
 
 # Every fuzz target over its seed corpus, then a bounded number of fresh
 # inputs (at most 2000 each, or 15 seconds).
