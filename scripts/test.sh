@@ -12,6 +12,9 @@ bash scripts/install-deps.sh
 bash scripts/format_check.sh
 
 jobs=$(nproc)
+# Many tests spend much of their time waiting for a window, a file or a
+# frame, so twice as many run at once as there are cores.
+tests=$((2 * jobs))
 # Each build compiles each library's sources as a few large files (a unity
 # build), which saves parsing the same headers again for every source.
 build() {  # folder, then cmake options
@@ -21,11 +24,11 @@ build() {  # folder, then cmake options
 }
 
 build build -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir build -j "$jobs" --output-on-failure
+ctest --test-dir build -j "$tests" --output-on-failure
 # The core's tests again on the scalar code paths, which a processor
 # without AVX-512 takes (the tests above took the vector ones where the
 # processor has them).
-KORVANE_SCALAR=1 ctest --test-dir build -j "$jobs" -L core --output-on-failure
+KORVANE_SCALAR=1 ctest --test-dir build -j "$tests" -L core --output-on-failure
 # The package as a person installs it: a DESTDIR install run from there,
 # the desktop files, manual pages and icons checked, the .deb installed
 # with apt-get and removed again.
@@ -38,7 +41,7 @@ sanitized=(-DKV_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-
 # build serves both runs.
 CC=clang CXX=clang++ build build-asan "${sanitized[@]}" -DKV_SANITIZE=address -DKV_FUZZ=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan -j "$jobs" --output-on-failure
+  ctest --test-dir build-asan -j "$tests" --output-on-failure
 
 build build-tsan "${sanitized[@]}" -DKV_SANITIZE=thread
 # ThreadSanitizer sees only what threads share: the suites that compare the
@@ -46,7 +49,7 @@ build build-tsan "${sanitized[@]}" -DKV_SANITIZE=thread
 # run's time) are left to the normal and the AddressSanitizer runs.
 single_threaded='^(SweepPaths|DepthFill|ImageResample|TextureLoad)\.'
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir build-tsan -j "$jobs" -E "$single_threaded" --output-on-failure
+  ctest --test-dir build-tsan -j "$tests" -E "$single_threaded" --output-on-failure
 
 # Every fuzz target over its seed corpus, then a bounded number of fresh
 # inputs (at most 2000 each, or 15 seconds).
