@@ -22,6 +22,13 @@ build() {  # folder, then cmake options
   cmake -S . -B "$dir" -G Ninja -DCMAKE_UNITY_BUILD=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
+# ctest starts the tests that took longest first, by the times it keeps in
+# each build folder; the sanitizer runs take the normal run's, so that the
+# long window tests do not start last and hold up the end.
+normal_run_times() {  # folder
+  mkdir -p "$1/Testing/Temporary"
+  cp build/Testing/Temporary/CTestCostData.txt "$1/Testing/Temporary/"
+}
 
 build build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build -j "$tests" --output-on-failure
@@ -40,6 +47,7 @@ sanitized=(-DKV_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-
 # The AddressSanitizer build is clang's, with the fuzz targets in it: one
 # build serves both runs.
 CC=clang CXX=clang++ build build-asan "${sanitized[@]}" -DKV_SANITIZE=address -DKV_FUZZ=ON
+normal_run_times build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$tests" --output-on-failure
 
@@ -47,7 +55,8 @@ build build-tsan "${sanitized[@]}" -DKV_SANITIZE=thread
 # ThreadSanitizer sees only what threads share: the suites that compare the
 # fills' and the picture readers' pixels on a single thread (half of its
 # run's time) are left to the normal and the AddressSanitizer runs.
-single_threaded='^(SweepPaths|DepthFill|ImageResample|TextureLoad)\.'
+single_threaded='(^|/)(SweepPaths|SweepPathsFill|DepthFill|ImageResample|TextureLoad)\.'
+normal_run_times build-tsan
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build-tsan -j "$tests" -E "$single_threaded" --output-on-failure
 

@@ -87,7 +87,10 @@ Picture draw(SweepPath path, const Fill& f, double eq,
     return p;
 }
 
-TEST(SweepPaths, EveryOfferedPathDrawsTheScalarPicture) {
+// Each fill is a test of its own, so that the cases spread over the cores.
+class SweepPathsFill : public ::testing::TestWithParam<Fill> {};
+
+TEST_P(SweepPathsFill, EveryOfferedPathDrawsTheScalarPicture) {
     if (!sweepPathOffered(SweepPath::Avx512))
         GTEST_SKIP() << "this processor lacks AVX-512: only the scalar path runs here";
     PathGuard guard;
@@ -97,25 +100,29 @@ TEST(SweepPaths, EveryOfferedPathDrawsTheScalarPicture) {
         {{0, 200}, {201, 333}, {334, kH - 1}},
         {{97, 97}, {250, 240}},  // one row, and an empty band
     };
-    const std::vector<Fill> fills = {
-        {false, false, 0},  {true, false, 0.5},  {true, false, 0.999991},
-        {true, false, 1.7}, {true, false, -0.3}, {true, false, 9e6},
-        {true, false, NAN}, {false, true, 0},    {true, true, 0.7},
-    };
-    for (const Fill& f : fills)
-        for (double eq : {0.37, 1.2, 1.8, 3.0, 4.3})
-            for (size_t b = 0; b < bandings.size(); ++b) {
-                const Picture scalar = draw(SweepPath::Scalar, f, eq, bandings[b], *tex);
-                const Picture vector = draw(SweepPath::Avx512, f, eq, bandings[b], *tex);
-                const std::string what = std::string(f.lit ? "lit " : "") +
-                                         (f.depth ? "depth " : "") + std::to_string(f.lum) +
-                                         " quality " + std::to_string(eq) + " banding " +
-                                         std::to_string(b);
-                ASSERT_NE(scalar.q, Picture{}.q) << what;
-                ASSERT_EQ(vector.q, scalar.q) << what;
-                ASSERT_EQ(vector.zb, scalar.zb) << what;
-            }
+    const Fill& f = GetParam();
+    for (double eq : {0.37, 1.2, 1.8, 3.0, 4.3})
+        for (size_t b = 0; b < bandings.size(); ++b) {
+            const Picture scalar = draw(SweepPath::Scalar, f, eq, bandings[b], *tex);
+            const Picture vector = draw(SweepPath::Avx512, f, eq, bandings[b], *tex);
+            const std::string what =
+                " quality " + std::to_string(eq) + " banding " + std::to_string(b);
+            ASSERT_NE(scalar.q, Picture{}.q) << what;
+            ASSERT_EQ(vector.q, scalar.q) << what;
+            ASSERT_EQ(vector.zb, scalar.zb) << what;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, SweepPathsFill,
+    ::testing::Values(Fill{false, false, 0}, Fill{true, false, 0.5}, Fill{true, false, 0.999991},
+                      Fill{true, false, 1.7}, Fill{true, false, -0.3}, Fill{true, false, 9e6},
+                      Fill{true, false, NAN}, Fill{false, true, 0}, Fill{true, true, 0.7}),
+    [](const ::testing::TestParamInfo<Fill>& param) {
+        const Fill& f = param.param;
+        std::string name = std::string(f.lit ? "Lit" : "Plain") + (f.depth ? "Depth" : "");
+        return name + "_" + std::to_string(param.index);
+    });
 
 TEST(SweepPaths, KnownPathsAndTheirChoice) {
     PathGuard guard;
