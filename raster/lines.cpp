@@ -6,6 +6,8 @@
 #include "base/rounding.h"
 #include "raster/fills.h"
 #include "raster/pixel.h"
+#include "raster/sweep_path.h"
+#include "raster/vector_line.h"
 
 namespace kv {
 
@@ -48,6 +50,10 @@ void smoothLine(const DrawTarget& t, int32_t x1, int32_t y1, int32_t x2, int32_t
     getmask(lr, lg, lb, col);
     const int32_t steps = lineSteps(x1, y1, x2, y2);
     const double xs = double(x2 - x1) / steps, ys = double(y2 - y1) / steps;
+    if (steps >= kVectorLineMin && sweepPath() == SweepPath::Avx512 && vectorLineFits(t)) {
+        smoothLineAvx512(t, {double(x1), double(y1), xs, ys, steps, xMajor, lr, lg, lb});
+        return;
+    }
     // Blends the line colour into pixel (px, py), keeping the share w of
     // its old colour. A pixel off the target is neither read nor written
     // (off the frame it would read black and be dropped).

@@ -124,6 +124,58 @@ INSTANTIATE_TEST_SUITE_P(
         return name + "_" + std::to_string(param.index);
     });
 
+// Every quad's four edges and its diagonals as anti-aliased lines, over a
+// noisy frame (the blends read what is there), in each band of rows.
+Picture drawLines(SweepPath path, const std::vector<std::pair<int, int>>& bands, uint32_t col) {
+    EXPECT_TRUE(setSweepPath(path));
+    Picture p;
+    uint32_t noise = 77;
+    for (uint32_t& px : p.q) px = (noise = noise * 1664525u + 1013904223u) >> 4;
+    for (const auto& [top, bottom] : bands)
+        for (const Quad& c : quads()) {
+            const DrawTarget t{p.q.data(), p.zb.data(), kW, kW - 1, kH - 1, top, bottom};
+            smoothLine(t, c.x1, c.y1, c.x2, c.y2, col);
+            smoothLine(t, c.x2, c.y2, c.x4, c.y4, col);
+            smoothLine(t, c.x4, c.y4, c.x3, c.y3, col);
+            smoothLine(t, c.x3, c.y3, c.x1, c.y1, col);
+            smoothLine(t, c.x1, c.y1, c.x4, c.y4, col);
+            smoothLine(t, c.x3, c.y3, c.x2, c.y2, col);
+        }
+    // Many short and long lines more, each in a colour of its own: a blend
+    // rounded in any other way than the scalar one shows in a few of them.
+    uint32_t seed = 99;
+    const auto next = [&seed](int lo, int hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + static_cast<int>((seed >> 8) % static_cast<uint32_t>(hi - lo + 1));
+    };
+    for (const auto& [top, bottom] : bands)
+        for (int i = 0; i < 3000; ++i) {
+            const DrawTarget t{p.q.data(), p.zb.data(), kW, kW - 1, kH - 1, top, bottom};
+            const int32_t x = next(-20, kW + 20), y = next(-20, kH + 20), reach = next(1, 200);
+            const auto c = static_cast<uint32_t>(next(0, 0xFFFFFF)) ^ col;
+            smoothLine(t, x, y, x + next(-reach, reach), y + next(-reach, reach), c);
+        }
+    return p;
+}
+
+TEST(SweepPaths, SmoothLinesOnEveryOfferedPathMatchTheScalarOnes) {
+    if (!sweepPathOffered(SweepPath::Avx512))
+        GTEST_SKIP() << "this processor lacks AVX-512: only the scalar path runs here";
+    PathGuard guard;
+    const std::vector<std::vector<std::pair<int, int>>> bandings = {
+        {{0, kH - 1}},
+        {{0, 200}, {201, 333}, {334, kH - 1}},
+        {{97, 97}, {250, 240}},
+    };
+    // A colour with a top byte too: its red share then reaches past 255.
+    for (const uint32_t col : {0x00FF8040u, 0x7F10E0F0u})
+        for (size_t b = 0; b < bandings.size(); ++b) {
+            const Picture scalar = drawLines(SweepPath::Scalar, bandings[b], col);
+            const Picture vector = drawLines(SweepPath::Avx512, bandings[b], col);
+            ASSERT_EQ(vector.q, scalar.q) << std::hex << col << " banding " << b;
+        }
+}
+
 TEST(SweepPaths, KnownPathsAndTheirChoice) {
     PathGuard guard;
     EXPECT_TRUE(sweepPathOffered(SweepPath::Scalar));
