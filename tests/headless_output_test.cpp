@@ -1,10 +1,13 @@
-// Where --render writes its pictures: under exactly the name given.
+// Where --render writes its pictures: under exactly the name given, and
+// never over a file it reads for them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "images/bmp_writer.h"
 #include "shell/headless/cli_options.h"
 #include "shell/headless/headless_run.h"
 #include "tests/support/scratch_folder.h"
@@ -63,6 +66,56 @@ TEST(HeadlessOutput, NamesThatAreNotUtf8AreWrittenByTheirBytes) {
                                         "f\xFE"
                                         "2.bmp",
                                         "korvane.log", "s.3ds", "two\xFE.bmp", "two\xFF.bmp"}));
+}
+
+// An output that is a file read for the pictures (the scene, a texture,
+// the background picture), under any name that reaches it, is refused
+// with status 1 before anything is drawn or written; with --out-pattern
+// any frame's name counts, not only the first.
+TEST(HeadlessOutput, NeverWritesOverAFileItReads) {
+    const uint32_t texels[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    ASSERT_TRUE(writeBmp24("tex.bmp", texels, 2, 2, 2));
+    ASSERT_TRUE(writeBmp24("t_3.bmp", texels, 2, 2, 2));
+    ASSERT_TRUE(writeBmp24("bg.bmp", texels, 2, 2, 2));
+    const std::string quad = "-1 -1 0 1 -1 0 -1 1 0 1 1 0\r\n";
+    test::writeFile("1", "0 0 0\r\ntex.bmp (1)\r\n" + quad + "t_3.bmp (1)\r\n" + quad);
+    std::filesystem::create_symlink("1", "link.bmp");
+    std::filesystem::create_hard_link("tex.bmp", "hard.bmp");
+    const struct {
+        std::vector<std::string> args;
+        std::string refusal;
+    } cases[] = {
+        {{"--frames", "2", "--out-pattern", "%d"},
+         "korvane: cannot write 1: it is the scene being drawn"},
+        {{"--out", "1"}, "korvane: cannot write 1: it is the scene being drawn"},
+        {{"--out", "link.bmp"}, "korvane: cannot write link.bmp: it is the scene being drawn"},
+        {{"--out", "./tex.bmp"},
+         "korvane: cannot write ./tex.bmp: it is the scene's texture tex.bmp"},
+        {{"--out", "hard.bmp"},
+         "korvane: cannot write hard.bmp: it is the scene's texture tex.bmp"},
+        {{"--frames", "3", "--out-pattern", "t_%d.bmp"},
+         "korvane: cannot write t_3.bmp: it is the scene's texture t_3.bmp"},
+        {{"--background", "image:bg.bmp", "--out", "bg.bmp"},
+         "korvane: cannot write bg.bmp: it is the background picture"},
+    };
+    std::string out, err;
+    ASSERT_EQ(render("1", {"--out", "first.bmp"}, out, err), 0) << err;  // makes the log too
+    const std::vector<std::string> before = test::scratch().entries();
+    const auto inputs = [] {
+        return std::vector<std::string>{test::readFile("1"), test::readFile("tex.bmp"),
+                                        test::readFile("t_3.bmp"), test::readFile("bg.bmp")};
+    };
+    const std::vector<std::string> bytes = inputs();
+    for (const auto& c : cases) {
+        EXPECT_EQ(render("1", c.args, out, err), 1) << c.refusal;
+        EXPECT_EQ(err, c.refusal + "\n");
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(test::scratch().entries(), before) << c.refusal;
+        EXPECT_TRUE(inputs() == bytes) << c.refusal << ": an input was written over";
+    }
+    // An output beside the inputs is written as ever, a pattern's too.
+    EXPECT_EQ(render("1", {"--frames", "2", "--out-pattern", "t_%d0.bmp"}, out, err), 0) << err;
+    EXPECT_TRUE(test::readFile("t_20.bmp").starts_with("BM"));
 }
 
 }  // namespace
