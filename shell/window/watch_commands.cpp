@@ -16,11 +16,17 @@ void MainWindow::setWatching(bool on) {
 
 // The watch keeps what was last read also while it is off. It reads only
 // when no dialog or message box is open and no scene is being read: until
-// then it waits and asks again.
+// then it waits and asks again. A watch that cannot go on has switched
+// itself off: its tick goes, and the user is told once.
 void MainWindow::makeWatch() {
     watch_ = std::make_unique<SceneWatch>(
         [this] { sceneChangedOnDisk(); },
-        [this] { return !opening_ && !QApplication::activeModalWidget(); });
+        [this] { return !opening_ && !QApplication::activeModalWidget(); },
+        [this](const QString& file) {
+            menu_.ReloadOnChange1->setChecked(false);
+            warn("Cannot watch '" + file + "' for changes: Reload on Change is off.");
+        },
+        settings_.mayWatch);
 }
 
 // The scene file, and the texture files of its last read whole.
