@@ -2,8 +2,11 @@
 // files are watched on disk and read again when they change.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <optional>
 
+#include "files/file_identity.h"
 #include "shell/window/main_window.h"
 #include "shell/window/scene_watch.h"
 
@@ -29,11 +32,18 @@ void MainWindow::makeWatch() {
         settings_.mayWatch);
 }
 
-// The scene file, and the texture files of its last read whole.
+// The scene file, and the texture files of its last read whole; never the
+// viewer's own log, whatever name reaches it: each read on change writes
+// to it, so its changes are the viewer's, and watching it would read the
+// scene again and again without end.
 QStringList MainWindow::sceneFiles() const {
     if (scene_.isEmpty()) return {};
     QStringList files{scene_};
     if (texturesOf_ == scene_) files << textures_;
+    if (const std::optional<FileIdentity> log = fileIdentity(log_.path()))
+        files.removeIf([&log](const QString& f) {
+            return fileIdentity(QFile::encodeName(f).toStdString()) == log;
+        });
     return files;
 }
 

@@ -250,6 +250,38 @@ TEST_F(Watching, AWatchThatCannotGoOnSaysSoOnceAndClearsItsTick) {
     EXPECT_EQ(warnings_.size(), 2u);
 }
 
+// A scene that names the viewer's own log as a texture: the log is not
+// watched, under any name, since each read on change writes to it. A
+// change of the scene is read once, and the log line that read writes
+// (already in the system's queue of changes when the read is over) starts
+// no wait for another.
+TEST_F(Watching, TheViewersOwnLogNeverStartsARead) {
+    MainWindow& w = start();
+    std::filesystem::create_directories(dir_->path("sub"));
+    const std::string group = "../korvane.log (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n";
+    const std::string file = scene("sub/w.3ds", "0 0 0\r\n" + group);
+    std::filesystem::create_symlink("korvane.log", dir_->path("log_link"));
+    ASSERT_TRUE(w.openFile(QString::fromStdString(file), true));
+    w.setWatching(true);
+    const auto watched = [&] { return w.watch().files().join('\n').toStdString(); };
+    EXPECT_EQ(watched(), file);
+
+    const auto readsLogged = [&] {
+        const std::vector<std::string> l = log();
+        return std::count(l.begin(), l.end(), "Read on change : w.3ds");
+    };
+    for (const std::string texture : {"../korvane.log", "../log_link"}) {
+        const auto before = readsLogged();
+        test::writeFile(file,
+                        "0 0 0\r\n" + texture + " (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n" + group);
+        ASSERT_TRUE(spinUntil([&] { return readsLogged() > before; })) << texture;
+        EXPECT_EQ(w.state().p, 2);
+        EXPECT_EQ(watched(), file) << texture;
+        for (int i = 0; i < 10 && !w.watch().settling(); ++i) QApplication::processEvents();
+        EXPECT_FALSE(w.watch().settling()) << "the log's own line started a wait: " << texture;
+    }
+}
+
 // Switched on again, the watch waits for nothing when the file was read
 // by Reload after it changed; it does when it changed after that.
 TEST_F(Watching, SwitchedOnComparesWithTheLastRead) {
