@@ -39,6 +39,11 @@ int writeAll(int fd, const unsigned char* bytes, size_t size) {
     return 0;
 }
 
+// Hands size bytes over in one block.
+std::function<void(const FileBlocks&)> oneBlock(const void* bytes, size_t size) {
+    return [bytes, size](const FileBlocks& file) { file(bytes, size); };
+}
+
 // The temporary file's name beside the target: a hidden name that starts
 // like the target's and stays short enough for any folder.
 std::string tempName(const std::string& path) {
@@ -109,8 +114,7 @@ NewFile createExclusively(const std::string& path, const void* bytes, size_t siz
 // rather than replace anything under it.
 NewFile linkIntoPlace(const std::string& path, const void* bytes, size_t size, int& err) {
     std::string temp;
-    err = writeTemporary(
-        path, [bytes, size](const FileBlocks& file) { file(bytes, size); }, temp);
+    err = writeTemporary(path, oneBlock(bytes, size), temp);
     if (err != 0) return NewFile::Failed;
     err = ::link(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
     ::unlink(temp.c_str());
@@ -120,19 +124,32 @@ NewFile linkIntoPlace(const std::string& path, const void* bytes, size_t size, i
     return NewFile::Failed;
 }
 
+// Why the file written through the temporary one is not there, or an
+// empty text when it is.
+std::string replaceFile(const std::string& path,
+                        const std::function<void(const FileBlocks&)>& produce) {
+    if (path.empty()) return std::strerror(ENOENT);
+    const OutputTarget target = outputTarget(path);
+    if (!target.error.empty()) return target.error;
+    const int err = writeThroughTemp(target.path, produce);
+    return err == 0 ? std::string() : std::strerror(err);
+}
+
 }  // namespace
 
 std::string writeFileAtomically(const std::string& path,
                                 const std::function<void(const FileBlocks&)>& produce) {
     if (path.empty()) return writeFailure(path, {});
-    const OutputTarget target = outputTarget(path);
-    if (!target.error.empty()) return writeFailure(path, target.error);
-    const int err = writeThroughTemp(target.path, produce);
-    return err == 0 ? std::string() : writeFailure(path, std::strerror(err));
+    const std::string why = replaceFile(path, produce);
+    return why.empty() ? why : writeFailure(path, why);
+}
+
+std::string replaceFileAtomically(const std::string& path, const void* bytes, size_t size) {
+    return replaceFile(path, oneBlock(bytes, size));
 }
 
 std::string writeFileAtomically(const std::string& path, const void* bytes, size_t size) {
-    return writeFileAtomically(path, [bytes, size](const FileBlocks& file) { file(bytes, size); });
+    return writeFileAtomically(path, oneBlock(bytes, size));
 }
 
 NewFile writeNewFile(const std::string& path, const void* bytes, size_t size, std::string& error) {

@@ -26,6 +26,13 @@ using FileBlocks = std::function<void(const void* bytes, size_t size)>;
 std::string writeFileAtomically(const std::string& path,
                                 const std::function<void(const FileBlocks&)>& produce);
 
+// Writes as writeFileAtomically does, under exactly the bytes of path
+// (whether or not they are valid text), but answers only why the file
+// could not be written ("Not a regular file", "No space left on device",
+// "No such file or directory" for an empty name, ...), or an empty text
+// when it was: for callers that word the failure themselves.
+std::string replaceFileAtomically(const std::string& path, const void* bytes, size_t size);
+
 // What writeNewFile did.
 enum class NewFile {
     Written,    // the name was free and now holds the bytes

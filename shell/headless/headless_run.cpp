@@ -12,6 +12,7 @@
 #include "scene/scene_reader.h"
 #include "shell/headless/headless_host.h"
 #include "shell/headless/headless_sink.h"
+#include "shell/headless/output_clash.h"
 #include "shell/headless/turntable.h"
 
 namespace kv {
@@ -19,8 +20,9 @@ namespace kv {
 namespace {
 
 // Start-up state, the options, then the scene; false (with the reason on
-// err) when the scene does not load.
-bool prepare(const CliOptions& o, State& s, std::ostream& err) {
+// err) when the scene does not load. textures gets the texture file names
+// the scene gave.
+bool prepare(const CliOptions& o, State& s, std::ostream& err, std::vector<std::string>& textures) {
     static Log log("korvane.log");
     log.start();
     HeadlessHost host(s, log);
@@ -31,7 +33,9 @@ bool prepare(const CliOptions& o, State& s, std::ostream& err) {
         return false;
     }
     try {
-        Open3ds(s, o.scene, host);
+        SceneRead read = readScene(s, o.scene, host);
+        textures = read.textureFiles;
+        installScene(s, std::move(read), host);
     } catch (const InputError& e) {
         err << "korvane: " << (e.where().empty() ? o.scene : e.where()) << ": " << e.what() << '\n';
         return false;
@@ -44,7 +48,12 @@ bool prepare(const CliOptions& o, State& s, std::ostream& err) {
 int drawFrames(const CliOptions& o, std::ostream& err,
                const std::function<bool(int f, const State& s)>& frame) {
     auto s = std::make_unique<State>();
-    if (!prepare(o, *s, err)) return 1;
+    std::vector<std::string> textures;
+    if (!prepare(o, *s, err, textures)) return 1;
+    if (const std::string clash = outputClash(o, textures); !clash.empty()) {
+        err << clash << '\n';
+        return 1;
+    }
     Renderer r(*s, defaultWorkers());
     const int w = s->mx + 1, h = s->my + 1;
     std::vector<uint32_t> image(static_cast<size_t>(w) * h);
@@ -76,7 +85,8 @@ int runRender(const CliOptions& o, std::ostream& out, std::ostream& err, bool pr
 
 int runBench(const CliOptions& o, std::ostream& out, std::ostream& err) {
     auto s = std::make_unique<State>();
-    if (!prepare(o, *s, err)) return 1;
+    std::vector<std::string> textures;
+    if (!prepare(o, *s, err, textures)) return 1;
     s->CPU_Hz = measureCpuHz();
     HeadlessSink sink(o.frames);
     const auto t0 = std::chrono::steady_clock::now();

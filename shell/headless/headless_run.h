@@ -15,8 +15,10 @@ int runRender(const CliOptions& o, std::ostream& out, std::ostream& err, bool pr
 
 // The frames of --render: loads the scene, draws o.frames frames with the
 // turn between them, and hands each finished frame (numbered from 1, in the
-// state's frame buffer) to `frame`, which answers false to stop. Answers 1
-// when the scene does not load or `frame` stopped, else 0.
+// state's frame buffer) to `frame`, which answers false to stop. An output
+// that is a file read for the pictures (outputClash) is refused on err
+// before anything is drawn. Answers 1 when the scene does not load, an
+// output is refused or `frame` stopped, else 0.
 int drawFrames(const CliOptions& o, std::ostream& err,
                const std::function<bool(int f, const State& s)>& frame);
 

@@ -92,7 +92,8 @@ public:
     // does, whenever it or one of its texture files has changed on disk;
     // switched on, it reads them again at once if they changed while it
     // was off. A read that fails says so once; the same failure again says
-    // nothing.
+    // nothing. A watch that cannot go on (the system watches no more) says
+    // so and clears its tick.
     void setWatching(bool on);
     const SceneWatch& watch() const { return *watch_; }
 

@@ -17,8 +17,13 @@ long long nanoseconds(const timespec& t) {
 
 }  // namespace
 
-SceneWatch::SceneWatch(std::function<void()> changed, std::function<bool()> ready, int settleMs)
-    : changed_(std::move(changed)), ready_(std::move(ready)), settleMs_(settleMs) {
+SceneWatch::SceneWatch(std::function<void()> changed, std::function<bool()> ready,
+                       std::function<void(const QString&)> stopped, MayWatch mayWatch, int settleMs)
+    : changed_(std::move(changed)),
+      ready_(std::move(ready)),
+      stopped_(std::move(stopped)),
+      mayWatch_(std::move(mayWatch)),
+      settleMs_(settleMs) {
     poll_.setInterval(kPollMs);
     QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
     QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, [this] { somethingMoved(); });
@@ -68,7 +73,7 @@ void SceneWatch::setActive(bool on) {
         unwatch();
         return;
     }
-    watchAgain();
+    if (!watchAgain()) return;
     if (stampsNow() != read_) somethingMoved();
 }
 
@@ -79,19 +84,56 @@ void SceneWatch::unwatch() {
 
 // Files that exist are watched themselves (a change of their contents),
 // each time afresh: a file renamed over is another file than the one the
-// watch was on. Their folders catch a file that is removed, made or
-// renamed over.
-void SceneWatch::watchAgain() {
+// watch was on. Folders catch a file that is removed, made or renamed
+// over, and a folder that comes back or may be read again. Answers false
+// when the watch could not go on and has stopped.
+bool SceneWatch::watchAgain() {
     if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
-    QStringList paths;
+    QStringList folders;
     for (const QString& f : files_) {
-        const QFileInfo info(f);
-        if (info.exists()) paths << f;
-        const QString dir = info.absolutePath();
-        if (QFileInfo::exists(dir) && !watcher_.directories().contains(dir) && !paths.contains(dir))
-            paths << dir;
+        if (!watchFile(f, folders)) {
+            stop(f);
+            return false;
+        }
     }
-    if (!paths.isEmpty()) watcher_.addPaths(paths);
+    for (const QString& d : watcher_.directories())
+        if (!folders.contains(d)) watcher_.removePath(d);
+    return true;
+}
+
+// Watches the file's folder, or while that is missing or cannot be watched
+// the nearest folder above it that can (added to folders), and the file
+// itself when it is there and its own folder is watched. False when no
+// folder can be watched, or a file that may be read cannot be (one that
+// may not be read is seen through its folder once it may).
+bool SceneWatch::watchFile(const QString& file, QStringList& folders) {
+    const QFileInfo info(file);
+    QString dir = info.absolutePath();
+    const QString own = dir;
+    while (!folders.contains(dir)) {
+        if (QFileInfo(dir).isDir() && watchPath(dir)) {
+            folders << dir;
+            break;
+        }
+        const QString above = QFileInfo(dir).absolutePath();
+        if (above == dir) return false;
+        dir = above;
+    }
+    if (dir != own || !info.exists()) return true;
+    return watchPath(file) || !info.isReadable();
+}
+
+bool SceneWatch::watchPath(const QString& path) {
+    if (watcher_.directories().contains(path) || watcher_.files().contains(path)) return true;
+    if (mayWatch_ && !mayWatch_(path)) return false;
+    return watcher_.addPath(path);
+}
+
+void SceneWatch::stop(const QString& file) {
+    active_ = false;
+    poll_.stop();
+    unwatch();
+    stopped_(file);
 }
 
 void SceneWatch::somethingMoved() {
@@ -111,7 +153,7 @@ void SceneWatch::poll() {
         return;
     }
     if (still_.elapsed() < settleMs_) return;
-    watchAgain();
+    if (!watchAgain()) return;
     if (now == read_) {
         poll_.stop();
         return;

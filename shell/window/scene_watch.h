@@ -15,16 +15,29 @@ namespace kv {
 // times and file identity) for settleMs, so a file still being written is
 // not read half-way. A file replaced by renaming another over it (as many
 // editors save) or removed and made again is seen through its folder, and
-// watched again. While `ready` answers false (the window is busy with a
-// dialog or a load) the call waits and is retried. A file that changes
-// and changes back before it settles calls nothing.
+// watched again. A folder that is missing or cannot be watched (one that
+// may not be read) is stood in for by the nearest folder above it that can
+// be, which sees it come back; then it is watched again. While `ready`
+// answers false (the window is busy with a dialog or a load) the call
+// waits and is retried. A file that changes and changes back before it
+// settles calls nothing.
+//
+// When no folder above a file, or a readable file itself, can be watched
+// (the system's watches are used up, say), the watch cannot go on: it
+// switches itself off and calls `stopped` once with that file.
 //
 // The watch keeps the state the files were last read in also while it is
 // off, so that switching it on reads them again if they were changed
 // meanwhile.
 class SceneWatch {
 public:
-    SceneWatch(std::function<void()> changed, std::function<bool()> ready, int settleMs = 200);
+    // Whether the file system watcher may be asked to watch a path; unset,
+    // it is asked for every path (tests stand in for a system that refuses
+    // some).
+    using MayWatch = std::function<bool(const QString& path)>;
+    SceneWatch(std::function<void()> changed, std::function<bool()> ready,
+               std::function<void(const QString& file)> stopped, MayWatch mayWatch = {},
+               int settleMs = 200);
 
     // The files to watch (absolute paths). Files already watched keep the
     // state they were last read in; new ones count as read as they are now.
@@ -54,11 +67,16 @@ private:
     Stamps stampsNow() const;
     void somethingMoved();
     void poll();
-    void watchAgain();
+    bool watchAgain();
+    bool watchFile(const QString& file, QStringList& folders);
+    bool watchPath(const QString& path);
+    void stop(const QString& file);
     void unwatch();
 
     std::function<void()> changed_;
     std::function<bool()> ready_;
+    std::function<void(const QString&)> stopped_;
+    MayWatch mayWatch_;
     const int settleMs_;
     bool active_ = false;
     QStringList files_;

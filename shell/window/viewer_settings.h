@@ -38,6 +38,9 @@ struct ViewerSettings {
     std::function<double()> dayClock;
     // Shows a window modally (the About box).
     std::function<void(QDialog*)> showModal;
+    // Whether Reload on Change may ask the system to watch a path; unset,
+    // it asks for every path (tests stand in for a system that refuses).
+    std::function<bool(const QString& path)> mayWatch;
 };
 
 }  // namespace kv

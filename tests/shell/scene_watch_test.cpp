@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "shell/window/display_surface.h"
@@ -49,7 +50,8 @@ TEST(SceneWatchFiles, ReadsAFileOnceItHasSettled) {
                          ++asked;
                          return ready;
                      },
-                     500);
+                     [](const QString& f) { ADD_FAILURE() << "stopped at " << f.toStdString(); },
+                     {}, 500);
     watch.setFiles({QString::fromStdString(file)});
     watch.setActive(true);
     spinFor(600);  // longer than the settling time
@@ -79,6 +81,39 @@ TEST(SceneWatchFiles, ReadsAFileOnceItHasSettled) {
     EXPECT_EQ(reads, (std::vector<std::string>{"second, part one and part two", "third, by rename",
                                                "fourth, by rename again",
                                                "fourth, by rename again, fifth"}));
+}
+
+// A folder the system will not watch (one that may not be read) is stood
+// in for by the folder above it; once it may be read again (its mode
+// changes, which the folder above sees) it is watched itself, and a
+// change of the file in it is read. Nothing stops the watch meanwhile.
+TEST(SceneWatchFiles, AFolderThatCannotBeWatchedIsTakenBackWhenItCan) {
+    const test::ScratchFolder& dir = test::scratch();
+    std::filesystem::create_directories(dir.path("a/b"));
+    const std::string file = dir.path("a/b/s.3ds");
+    test::writeFile(file, "first");
+    const QString locked = QString::fromStdString(dir.path("a/b"));
+    bool refusing = true;
+    std::vector<std::string> reads;
+    SceneWatch watch([&] { reads.push_back(test::readFile(file)); }, [] { return true; },
+                     [](const QString& f) { ADD_FAILURE() << "stopped at " << f.toStdString(); },
+                     [&](const QString& path) { return !(refusing && path.startsWith(locked)); });
+    watch.setFiles({QString::fromStdString(file)});
+    watch.setActive(true);
+    ASSERT_TRUE(watch.active());
+
+    refusing = false;
+    std::filesystem::permissions(dir.path("a/b"), std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::add);
+    ASSERT_TRUE(spinUntil([&] { return watch.settling(); }))
+        << "the folder above did not see the locked one change";
+    ASSERT_TRUE(spinUntil([&] { return !watch.settling(); }));
+    EXPECT_TRUE(reads.empty()) << "nothing in the files changed";
+
+    test::writeFile(file, "second");
+    ASSERT_TRUE(spinUntil([&] { return !reads.empty(); })) << "the change was not seen";
+    EXPECT_EQ(reads, std::vector<std::string>{"second"});
+    EXPECT_TRUE(watch.active());
 }
 
 // A texture of a scene: a red BMP of 2 x 2 pixels, or blue.
@@ -148,6 +183,103 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
     // A file changed while the watch was off is read once it is on again.
     w.menu().ReloadOnChange1->trigger();  // on
     ASSERT_TRUE(spinUntil([&] { return s.p == 2; })) << "the change made while off was missed";
+}
+
+// The scene's folder, and the one above it, removed: the read on change
+// fails and says so, and the nearest folder that is left is watched. Made
+// again with a new scene, the folders are watched again and the scene is
+// read; later changes are read as before.
+TEST_F(Watching, TakesTheWatchBackWhenTheScenesFolderReturns) {
+    MainWindow& w = start();
+    State& s = w.state();
+    const std::string one = "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n";
+    const std::string two =
+        "0 0 0\r\n//0 255 0 (2)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n"
+        "1 1 1 2 1 1 1 2 1 2 2 1\r\n";
+    std::filesystem::create_directories(dir_->path("top/scn"));
+    const std::string file = scene("top/scn/w.3ds", one);
+    ASSERT_TRUE(w.openFile(QString::fromStdString(file), true));
+    w.setWatching(true);
+    ASSERT_EQ(s.p, 1);
+
+    std::filesystem::remove_all(dir_->path("top"));
+    ASSERT_TRUE(spinUntil([&] { return !warnings_.empty(); })) << "the removal was not seen";
+    EXPECT_EQ(warnings_[0].rfind("File not found", 0), 0u) << warnings_[0];
+    EXPECT_EQ(s.p, 1) << "the scene shown stays";
+
+    std::filesystem::create_directories(dir_->path("top/scn"));
+    test::writeFile(file, two);
+    ASSERT_TRUE(spinUntil([&] { return s.p == 2; })) << "the folder came back unseen";
+    test::writeFile(file, one);
+    ASSERT_TRUE(spinUntil([&] { return s.p == 1; })) << "a later change was not read";
+    EXPECT_TRUE(w.menu().ReloadOnChange1->isChecked());
+    EXPECT_EQ(warnings_.size(), 1u);
+}
+
+// A watch that cannot go on (the system watches nothing more) says so
+// once, clears its tick and reads nothing more; ticked again it tries
+// again, and once the system watches again it reads what changed.
+TEST_F(Watching, AWatchThatCannotGoOnSaysSoOnceAndClearsItsTick) {
+    const auto refusing = std::make_shared<bool>(false);  // outlives the window
+    mayWatch_ = [refusing](const QString&) { return !*refusing; };
+    MainWindow& w = start();
+    State& s = w.state();
+    const std::string file =
+        scene("c.3ds", "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
+    ASSERT_TRUE(w.openFile(QString::fromStdString(file), true));
+    w.menu().ReloadOnChange1->trigger();
+    ASSERT_TRUE(w.watch().active());
+
+    *refusing = true;
+    test::writeFile(file, "0 0 0\r\n");
+    ASSERT_TRUE(spinUntil([&] { return !w.menu().ReloadOnChange1->isChecked(); }))
+        << "the tick stayed";
+    const std::string told = "Cannot watch '" + file + "' for changes: Reload on Change is off.";
+    EXPECT_EQ(warnings_, std::vector<std::string>{told});
+    EXPECT_FALSE(w.watch().active());
+    EXPECT_EQ(s.p, 1);
+
+    w.menu().ReloadOnChange1->trigger();
+    EXPECT_FALSE(w.menu().ReloadOnChange1->isChecked());
+    EXPECT_EQ(warnings_, (std::vector<std::string>{told, told}));
+
+    *refusing = false;
+    w.menu().ReloadOnChange1->trigger();
+    EXPECT_TRUE(w.menu().ReloadOnChange1->isChecked());
+    ASSERT_TRUE(spinUntil([&] { return s.p == 0; })) << "the change made meanwhile was missed";
+    EXPECT_EQ(warnings_.size(), 2u);
+}
+
+// A scene that names the viewer's own log as a texture: the log is not
+// watched, under any name, since each read on change writes to it. A
+// change of the scene is read once, and the log line that read writes
+// (already in the system's queue of changes when the read is over) starts
+// no wait for another.
+TEST_F(Watching, TheViewersOwnLogNeverStartsARead) {
+    MainWindow& w = start();
+    std::filesystem::create_directories(dir_->path("sub"));
+    const std::string group = "../korvane.log (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n";
+    const std::string file = scene("sub/w.3ds", "0 0 0\r\n" + group);
+    std::filesystem::create_symlink("korvane.log", dir_->path("log_link"));
+    ASSERT_TRUE(w.openFile(QString::fromStdString(file), true));
+    w.setWatching(true);
+    const auto watched = [&] { return w.watch().files().join('\n').toStdString(); };
+    EXPECT_EQ(watched(), file);
+
+    const auto readsLogged = [&] {
+        const std::vector<std::string> l = log();
+        return std::count(l.begin(), l.end(), "Read on change : w.3ds");
+    };
+    for (const std::string texture : {"../korvane.log", "../log_link"}) {
+        const auto before = readsLogged();
+        test::writeFile(file,
+                        "0 0 0\r\n" + texture + " (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n" + group);
+        ASSERT_TRUE(spinUntil([&] { return readsLogged() > before; })) << texture;
+        EXPECT_EQ(w.state().p, 2);
+        EXPECT_EQ(watched(), file) << texture;
+        for (int i = 0; i < 10 && !w.watch().settling(); ++i) QApplication::processEvents();
+        EXPECT_FALSE(w.watch().settling()) << "the log's own line started a wait: " << texture;
+    }
 }
 
 // Switched on again, the watch waits for nothing when the file was read

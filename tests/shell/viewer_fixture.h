@@ -55,6 +55,7 @@ protected:
             ++pictureDialogs_;
             return pictureChoice_;
         };
+        s.mayWatch = mayWatch_;
         return s;
     }
 
@@ -109,6 +110,7 @@ protected:
     QString saveChoice_, pictureChoice_;
     std::optional<uint32_t> colourChoice_;  // platform colour
     int pictureDialogs_ = 0;
+    std::function<bool(const QString&)> mayWatch_;  // unset: the system watches every path
 };
 
 }  // namespace kv
