@@ -16,6 +16,10 @@ void cannotReadPicture(const std::string& path, const std::string& why) {
     throw ToolError("Cannot read the bitmap '" + path + "': " + why);
 }
 
+void cannotDecodePicture(const std::string& path, const std::string& why) {
+    throw ToolError("Cannot read the picture '" + path + "': " + why);
+}
+
 kv::PictureRowsPtr readBitmap(const std::string& path, int64_t maxPixels) {
     kv::PictureRowsPtr picture;
     std::string why;

@@ -17,6 +17,10 @@ inline constexpr int64_t kMaxPixels = 10000;
 // Refuses a picture file that cannot be read, naming it and saying why.
 [[noreturn]] void cannotReadPicture(const std::string& path, const std::string& why);
 
+// The same for a picture of another type (PNG, JPEG, GIF, ...): "Cannot
+// read the picture".
+[[noreturn]] void cannotDecodePicture(const std::string& path, const std::string& why);
+
 // Reads a Windows bitmap file with the viewer's own bitmap reader, so both
 // programs accept and refuse the same files. Refuses, before decoding the
 // pixels, a picture of more than maxPixels pixels (refuseTooLarge); a

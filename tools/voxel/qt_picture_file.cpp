@@ -5,6 +5,7 @@
 
 #include "images/qimage_rows.h"
 #include "tools/voxel/bitmap_file.h"
+#include "tools/voxel/picture_damage.h"
 
 namespace gen {
 
@@ -18,6 +19,7 @@ void checkSize(const QSize& size, const std::string& path, int64_t maxPixels) {
 }  // namespace
 
 kv::PictureRowsPtr readQtPicture(std::FILE* f, const std::string& path, int64_t maxPixels) {
+    refuseDamagedPicture(f, path, maxPixels);
     QFile file;
     if (!file.open(f, QIODevice::ReadOnly))
         cannotReadPicture(path, file.errorString().toStdString());
