@@ -117,7 +117,10 @@ TEST(PictureFit, LargestGridWithinTheLimitKeepingTheAspect) {
     const struct {
         int W, H, w, h;
     } cases[] = {
-        {640, 480, 115, 86},  {480, 640, 86, 115},  {100, 100, 100, 100},   {101, 100, 100, 99},
+        {640, 480, 115, 86},
+        {480, 640, 86, 115},
+        {100, 100, 100, 100},
+        {101, 100, 100, 99},
         {200, 100, 140, 70},  // 141 x round(70.5) would be 10011
         {20000, 1, 10000, 1}, {1, 20000, 1, 10000}, {8000, 8000, 100, 100}, {30000, 3, 10000, 1},
     };
@@ -202,8 +205,7 @@ TEST_F(PictureInput, SizeIsCheckedBeforeDecoding) {
     EXPECT_EQ(refusal(path("huge.pgm"), false), kBitmapTooLarge);
     const std::string beyond = refusal(path("huge.pgm"), true);
     EXPECT_EQ(beyond,
-              "The input picture is too large to read: pictures of more than 64 megapixels are not "
-              "read, even to fit.");
+              "The input picture is too large, at most 64 megapixels are read, even to fit.");
     test::writeFile(
         path("huge.bmp"),
         kv::test::patch32(kv::test::patch32(kv::test::validBmp24(), 18, 9000), 22, 9000));
@@ -215,17 +217,22 @@ TEST_F(PictureInput, UnreadablePicturesAreRefusedWithTheirReason) {
     const std::string png = readFile(path("whole.png"));
     test::writeFile(path("cut.png"), png.substr(0, png.size() / 2));
     test::writeFile(path("text.png"), "not a picture");
+    // A PNG is a picture, not a bitmap; a file of no type known is neither.
     const struct {
-        const char* name;
+        const char *name, *kind;
         std::string says;
     } cases[] = {
-        {"cut.png", "the picture cannot be decoded"},
-        {"text.png", "not a picture of a type that can be read (BMP, PNG, JPEG, GIF, ...)"},
-        {"missing.png", "File not found"},
+        {"cut.png", "picture", "the picture cannot be decoded"},
+        {"text.png", "bitmap",
+         "not a picture of a type that can be read (BMP, PNG, JPEG, GIF, ...)"},
+        {"missing.png", "bitmap", "File not found"},
     };
     for (const auto& c : cases) {
         const std::string says = refusal(path(c.name), true);
-        EXPECT_EQ(says.rfind("Cannot read the bitmap '" + path(c.name) + "': " + c.says, 0), 0u)
+        EXPECT_EQ(
+            says.rfind(
+                std::string("Cannot read the ") + c.kind + " '" + path(c.name) + "': " + c.says, 0),
+            0u)
             << says;
     }
 }
@@ -279,6 +286,29 @@ TEST_F(PictureInput, PicturesWhoseDataIsCutShortAreRefused) {
     test::writeGreyBitmap(path("gif.bmp"), 100, 100,
                           [](int x, int y) { return (x * 3 + y * 7) % 256; });
     EXPECT_EQ(sceneOf(path("whole.gif")), sceneOf(path("gif.bmp")));
+}
+
+}  // namespace
+}  // namespace gen
+
+namespace gen {
+namespace {
+
+// --fit reads a picture of 64 megapixels, the most any loader reads, of
+// 32-bit pixels (256 MB) through Qt's reader too: 8192 x 8192 as a PNG.
+TEST_F(PictureInput, FitReadsAPngOf64Megapixels) {
+    {
+        QImage big(8192, 8192, QImage::Format_RGB32);
+        big.fill(qRgb(30, 60, 90));
+        for (int y = 0; y < 8192; y += 64) big.setPixel(y, y, qRgb(255, 255, 255));
+        ASSERT_TRUE(big.save(QString::fromStdString(path("big.png")), "PNG"));
+    }
+    const VoxelOutcome done = generateVoxelScene(request(path("big.png"), true));
+    EXPECT_EQ(done.pictureW, 8192);
+    EXPECT_EQ(done.pictureH, 8192);
+    EXPECT_EQ(done.cellsW, 100);
+    EXPECT_EQ(done.cellsH, 100);
+    EXPECT_EQ(done.quads, 10000);
 }
 
 }  // namespace
