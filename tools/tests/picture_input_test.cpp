@@ -122,7 +122,15 @@ TEST(PictureFit, LargestGridWithinTheLimitKeepingTheAspect) {
         {100, 100, 100, 100},
         {101, 100, 100, 99},
         {200, 100, 140, 70},  // 141 x round(70.5) would be 10011
-        {20000, 1, 10000, 1}, {1, 20000, 1, 10000}, {8000, 8000, 100, 100}, {30000, 3, 10000, 1},
+        {8000, 8000, 100, 100},
+        // Long, thin pictures: the widest grid whose corners' x fit their
+        // fields is 4998 cells (x from -9996 to 9996), the deepest 5198.
+        {20000, 1, 4998, 1},
+        {1, 20000, 1, 5198},
+        {30000, 3, 4998, 1},
+        {100000, 1, 4998, 1},
+        {100000, 40, 4998, 2},
+        {40, 100000, 2, 5000},
     };
     for (const auto& c : cases) {
         const CellGrid g = fitSize(c.W, c.H, 10000);
@@ -286,6 +294,33 @@ TEST_F(PictureInput, PicturesWhoseDataIsCutShortAreRefused) {
     test::writeGreyBitmap(path("gif.bmp"), 100, 100,
                           [](int x, int y) { return (x * 3 + y * 7) % 256; });
     EXPECT_EQ(sceneOf(path("whole.gif")), sceneOf(path("gif.bmp")));
+}
+
+}  // namespace
+}  // namespace gen
+
+namespace gen {
+namespace {
+
+// A long, thin picture is fitted to a grid the scene can hold, which is
+// then written, not refused as too wide or too tall.
+TEST_F(PictureInput, FitKeepsLongThinPicturesWithinTheScenesFields) {
+    const struct {
+        int W, H, w, h;
+    } cases[] = {{100000, 1, 4998, 1}, {100000, 40, 4998, 2}, {1, 100000, 1, 5198}};
+    for (const auto& c : cases) {
+        const std::string picture = test::writeGreyBitmap(
+            path("thin.bmp"), c.W, c.H, [](int x, int y) { return (x + y) % 256; });
+        const VoxelOutcome done = generateVoxelScene(request(picture, true));
+        EXPECT_EQ(done.cellsW, c.w) << c.W << " x " << c.H;
+        EXPECT_EQ(done.cellsH, c.h) << c.W << " x " << c.H;
+        EXPECT_EQ(done.quads, c.w * c.h) << c.W << " x " << c.H;
+        const auto lines = test::crlfLines(readFile(path("out.3ds")));
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.size() == 120; }),
+                  c.w * c.h)
+            << c.W << " x " << c.H;
+    }
 }
 
 }  // namespace
