@@ -35,6 +35,8 @@ work=$build/corpus/$target
 artifacts=$build/artifacts/$target/
 mkdir -p "$work" "$artifacts"
 export TMPDIR=${TMPDIR:-/tmp}
+# Leaks inside libraries we do not build are left out (tests/support/lsan.supp).
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp \
   "$build/fuzz/$target" -max_total_time="$seconds" -runs="$runs" -timeout=60 -rss_limit_mb=2560 \
   -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "fuzz/corpus/$target"
