@@ -1,7 +1,7 @@
 // sonfell's raw sound input: the first four bytes choose Thickness and
 // Vertical Scale, the rest is the raw sound file; the scene text is made
-// but not written. Sound files with a header are decoded by libsndfile,
-// which is not fuzzed here.
+// but not written. Sound files with a header have a target of their own,
+// sonfell_coded_sound_fuzz.
 #include <cstring>
 
 #include "fuzz/fuzz_file.h"

@@ -26,10 +26,13 @@ constexpr int kMaxScans = 1000;
 struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
+    std::array<char, JMSG_LENGTH_MAX> said;  // the message of the error or warning
 };
 
 [[noreturn]] void bail(j_common_ptr c) {
-    std::longjmp(reinterpret_cast<ErrorManager*>(c->err)->jump, 1);
+    auto* err = reinterpret_cast<ErrorManager*>(c->err);
+    if (err->pub.msg_code != 0) err->pub.format_message(c, err->said.data());
+    std::longjmp(err->jump, 1);
 }
 
 void onMessage(j_common_ptr c, int level) {
@@ -147,11 +150,33 @@ bool decodeRows(Session& s, JSAMPLE* idx, std::array<uint32_t, 256>& colours) {
     return true;
 }
 
-Decode decodeOpen(Session& s, std::FILE* f, PictureRowsPtr& out) {
+// Reads every row into one row of libjpeg's own memory, which the
+// decompressor frees: nothing here needs a destructor the jump would skip.
+bool readEveryRow(Session& s) {
+    if (setjmp(s.err.jump)) return false;
+    s.cinfo.dct_method = JDCT_IFAST;
+    s.cinfo.do_fancy_upsampling = FALSE;
+    jpeg_start_decompress(&s.cinfo);
+    JSAMPARRAY row =
+        s.cinfo.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&s.cinfo), JPOOL_IMAGE,
+                                  s.cinfo.output_width * s.cinfo.output_components, 1);
+    while (s.cinfo.output_scanline < s.cinfo.output_height)
+        if (jpeg_read_scanlines(&s.cinfo, row, 1) != 1) return false;
+    jpeg_finish_decompress(&s.cinfo);
+    return true;
+}
+
+// Reads the header; Failed for a picture of no size, TooLarge above maxPixels.
+Decode readSize(Session& s, std::FILE* f, int64_t maxPixels) {
     if (!readHeader(s, f)) return Decode::Failed;
     const int64_t w = s.cinfo.image_width, h = s.cinfo.image_height;
     if (w <= 0 || h <= 0) return Decode::Failed;
-    if (pictureTooLarge(w, h)) return Decode::TooLarge;
+    return w * h > maxPixels ? Decode::TooLarge : Decode::Ok;
+}
+
+Decode decodeOpen(Session& s, std::FILE* f, PictureRowsPtr& out) {
+    if (const Decode d = readSize(s, f, kMaxPicturePixels); d != Decode::Ok) return d;
+    const int64_t w = s.cinfo.image_width, h = s.cinfo.image_height;
     if (s.cinfo.out_color_space != JCS_RGB && s.cinfo.out_color_space != JCS_GRAYSCALE)
         return Decode::Failed;
     setParameters(s.cinfo);
@@ -163,12 +188,10 @@ Decode decodeOpen(Session& s, std::FILE* f, PictureRowsPtr& out) {
     return Decode::Ok;
 }
 
-}  // namespace
-
-Decode decodeJpeg(const std::string& fn, PictureRowsPtr& out, const DecodeProgress& progress) {
-    const FilePtr file = openRegularFile(fn);
-    if (!file) return Decode::Failed;
-    std::FILE* f = file.get();
+// Runs one decode step in a session whose errors and warnings all fail it,
+// then lets libjpeg's objects go.
+template <class Step>
+Decode inSession(const DecodeProgress& progress, std::string* why, Step step) {
     Session s;
     s.progress.report = &progress;
     s.cinfo.err = jpeg_std_error(&s.err.pub);
@@ -177,12 +200,30 @@ Decode decodeJpeg(const std::string& fn, PictureRowsPtr& out, const DecodeProgre
     s.err.pub.output_message = onOutput;
     Decode result = Decode::Failed;
     try {
-        result = decodeOpen(s, f, out);
+        result = step(s);
     } catch (const std::bad_alloc&) {
         result = Decode::Failed;
     }
     if (s.created) jpeg_destroy_decompress(&s.cinfo);
+    if (why && result == Decode::Failed)
+        *why = s.err.said[0] ? s.err.said.data() : "the picture cannot be decoded";
     return result;
+}
+
+}  // namespace
+
+Decode decodeJpeg(const std::string& fn, PictureRowsPtr& out, const DecodeProgress& progress) {
+    const FilePtr file = openRegularFile(fn);
+    if (!file) return Decode::Failed;
+    return inSession(progress, nullptr, [&](Session& s) { return decodeOpen(s, file.get(), out); });
+}
+
+Decode checkJpeg(std::FILE* f, int64_t maxPixels, std::string* why) {
+    return inSession({}, why, [&](Session& s) {
+        const Decode d = readSize(s, f, maxPixels);
+        if (d != Decode::Ok) return d;
+        return readEveryRow(s) ? Decode::Ok : Decode::Failed;
+    });
 }
 
 }  // namespace kv

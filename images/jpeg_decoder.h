@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -18,5 +20,12 @@ namespace kv {
 // grown: it never goes back, and it is told 1 once the decode is over.
 using DecodeProgress = std::function<void(double done)>;
 Decode decodeJpeg(const std::string& fn, PictureRowsPtr& out, const DecodeProgress& progress = {});
+
+// Decodes the JPEG file f from its current position row by row, keeping no
+// pixels, to see whether it is whole: Ok when libjpeg reads it to its end
+// without an error or warning; Failed, with libjpeg's message in why, when
+// it does not ("Corrupt JPEG data: premature end of data segment" for a cut
+// file); TooLarge, from its header, above maxPixels.
+Decode checkJpeg(std::FILE* f, int64_t maxPixels, std::string* why);
 
 }  // namespace kv

@@ -11,7 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(scene_reader_fuzz bmp_fuzz jpeg_fuzz pat_fuzz blokkar_picture_fuzz sonfell_sound_fuzz render_fuzz)
+targets=(scene_reader_fuzz bmp_fuzz jpeg_fuzz pat_fuzz blokkar_picture_fuzz sonfell_sound_fuzz
+         sonfell_coded_sound_fuzz render_fuzz)
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${targets[@]}"
   exit 0
@@ -35,6 +36,8 @@ work=$build/corpus/$target
 artifacts=$build/artifacts/$target/
 mkdir -p "$work" "$artifacts"
 export TMPDIR=${TMPDIR:-/tmp}
+# Leaks inside libraries we do not build are left out (tests/support/lsan.supp).
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp \
   "$build/fuzz/$target" -max_total_time="$seconds" -runs="$runs" -timeout=60 -rss_limit_mb=2560 \
   -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "fuzz/corpus/$target"

@@ -48,7 +48,9 @@ sanitized=(-DKV_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-
 # build serves both runs.
 CC=clang CXX=clang++ build build-asan "${sanitized[@]}" -DKV_SANITIZE=address -DKV_FUZZ=ON
 normal_run_times build-asan
+# Leaks inside libraries we do not build are left out (tests/support/lsan.supp).
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp \
   ctest --test-dir build-asan -j "$tests" --output-on-failure
 
 build build-tsan "${sanitized[@]}" -DKV_SANITIZE=thread

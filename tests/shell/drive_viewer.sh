@@ -47,7 +47,7 @@ korvane=$1 work=$2 desktop=$3
 here=$(cd "$(dirname "$0")" && pwd)
 # In sanitizer builds, leave the libraries under Qt alone.
 export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$here/../../tools/tests/tsan_qt.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_qt.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../support/lsan.supp"
 
 for tool in xdotool import; do
   command -v "$tool" >/dev/null || { echo "drive_viewer: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 3; }

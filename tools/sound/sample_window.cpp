@@ -16,6 +16,23 @@ std::string secondsText(double seconds) {
     return std::string(text) + (std::string_view(text) == "1" ? " second" : " seconds");
 }
 
+namespace {
+
+// The shortest Length that rounds to a sample: more than half a sample's time.
+std::string shortestLength(int rate) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", 0.5 / rate);
+    return std::string("more than ") + text + " seconds at " + std::to_string(rate) +
+           " samples a second";
+}
+
+}  // namespace
+
+LengthWithoutSample::LengthWithoutSample(double length, int rate)
+    : ToolError("The Length of " + secondsText(length) +
+                " holds no sample of the sound: it must be " + shortestLength(rate) + "."),
+      shortest(shortestLength(rate)) {}
+
 SampleWindow sampleWindow(const SoundPart& part, int rate, int64_t total, int64_t maxSamples) {
     const double first = std::nearbyint(part.start * rate);
     if (part.start > 0 && !(first < static_cast<double>(total)))
@@ -27,6 +44,7 @@ SampleWindow sampleWindow(const SoundPart& part, int rate, int64_t total, int64_
     w.available = total - w.first;
     if (part.length) {
         const double count = std::nearbyint(*part.length * rate);
+        if (!(count >= 1)) throw LengthWithoutSample(*part.length, rate);
         if (count < static_cast<double>(w.available))
             w.available = static_cast<int64_t>(count);
         else

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "tools/common/tool_error.h"
+
 namespace gen {
 
 // Samples per second of a raw file, which records no rate of its own.
@@ -23,12 +25,21 @@ struct SampleWindow {
     bool endsEarly = false;  // the sound ends before the part's Length is over
 };
 
+// A Length above 0 that rounds to no sample at the sound's rate; the text
+// is the window's, `shortest` the Length that gives one sample.
+class LengthWithoutSample : public ToolError {
+public:
+    LengthWithoutSample(double length, int rate);
+    const std::string shortest;  // "more than 1.13379e-05 seconds at 44100 samples a second"
+};
+
 // The window of samples of part in a sound of total samples at rate per
 // second: first = start x rate, the count = length x rate, both rounded to
 // the nearest sample (halves to the even one); the part ends with the sound
 // at the latest, and at most maxSamples of it are used, from its first
 // sample on. A start after 0 that lies at or beyond the sound's end is
-// refused (ToolError) rather than giving no samples.
+// refused (ToolError) rather than giving no samples, and so is a length
+// that rounds to no sample (LengthWithoutSample).
 SampleWindow sampleWindow(const SoundPart& part, int rate, int64_t total, int64_t maxSamples);
 
 // Seconds as the messages give them: "1 second", "0.5 seconds", at six

@@ -56,7 +56,15 @@ int run(const CliArgs& a) {
     r.scale = integerOption(a, "--scale", "100");
     r.start = secondsOption(a, "--start", parseStart, "from 0 on");
     r.length = secondsOption(a, "--length", parseLength, "above 0");
-    const RibbonOutcome done = generateRibbonScene(r);
+    const RibbonOutcome done = [&] {
+        try {
+            return generateRibbonScene(r);
+        } catch (const LengthWithoutSample& e) {
+            // A usage error as a Length of 0 is, though only the sound's rate tells.
+            throw UsageError("--length wants a number of seconds that holds a sample, " +
+                             e.shortest + ", not '" + r.length + "'");
+        }
+    }();
     std::cout << "sonfell: wrote " << r.output << " (" << done.used << " polygons)\n";
     const std::string texture = textureWritten(done.texture);
     if (!texture.empty()) std::cout << "sonfell: " << texture << '\n';

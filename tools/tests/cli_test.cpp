@@ -197,6 +197,9 @@ TEST_F(Cli, SonfellArgumentsRefusalsAndSuccess) {
                "sonfell: --start wants a number of seconds from 0 on, not '-1'"},
               {"--input " + in + " --output " + out + " --length 0", 2,
                "sonfell: --length wants a number of seconds above 0, not '0'"},
+              {"--input " + in + " --output " + out + " --length 1e-5", 2,
+               "sonfell: --length wants a number of seconds that holds a sample, more than "
+               "1.13379e-05 seconds at 44100 samples a second, not '1e-5'"},
               {"--input " + in + " --output " + out + " --start 1", 1,
                "sonfell: The Start of 1 second lies beyond the end of the sound"},
               {"--version", 0, std::string("sonfell ") + kv::kVersion + "\n"},

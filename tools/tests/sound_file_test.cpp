@@ -31,9 +31,10 @@ protected:
         generateRibbonScene(r);
         return readFile(r.output);
     }
-    std::string refusal(const std::string& sound, const std::string& start = "") {
+    std::string refusal(const std::string& sound, const std::string& start = "",
+                        const std::string& length = "") {
         try {
-            sceneOf(sound, start);
+            sceneOf(sound, start, length);
         } catch (const ToolError& e) {
             EXPECT_FALSE(std::filesystem::exists(path("out.3ds")))
                 << "a refused sound wrote a scene";
@@ -246,6 +247,17 @@ TEST_F(SoundFile, BadSoundFilesAndPartsAreRefusedWithTheirReason) {
             refusal(path("ok.wav"), start),
             std::string("The Start must be a number of seconds, 0 or more, not '") + start + "'.");
     EXPECT_THROW(sceneOf(path("ok.wav"), "", "0"), ToolError);
+    // A Length above 0 that rounds to no sample at the sound's own rate is
+    // refused as a Length of 0 is, rather than giving an empty ribbon; one
+    // just over half a sample's time gives one sample.
+    test::writeFile(path("ok.raw"), test::rawSamples({1, 2, 3, 4}));
+    EXPECT_EQ(refusal(path("ok.raw"), "", "1e-5"),
+              "The Length of 1e-05 seconds holds no sample of the sound: it must be more than "
+              "1.13379e-05 seconds at 44100 samples a second.");
+    EXPECT_EQ(refusal(path("ok.wav"), "0.0001", "6.25e-5"),
+              "The Length of 6.25e-05 seconds holds no sample of the sound: it must be more "
+              "than 6.25e-05 seconds at 8000 samples a second.");
+    EXPECT_EQ(test::crlfLines(sceneOf(path("ok.wav"), "", "6.3e-5")).size(), 3u);
 }
 
 }  // namespace

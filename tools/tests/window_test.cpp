@@ -96,19 +96,26 @@ TEST_F(VoxelWindowTest, MagnitudeThatIsNoNumberMovesTheFocusToEdit3) {
 
 TEST_F(VoxelWindowTest, RefusalsShowTheirMessagesAndWriteNothing) {
     struct Case {
-        const char* picture;  // empty: the two-pixel one
+        const char* picture;
         int levels;
         const char* destination;  // null: the default one
         std::string message;
     } cases[] = {
-        {"big", 4, nullptr, kBitmapTooLarge},
-        {"", 0, nullptr, "Levels must be a whole number from 1 to 10, not 0"},
-        {"", 4, "", kNoDestination},
+        {"big.bmp", 4, nullptr, kBitmapTooLarge},
+        {"cut.jpg", 4, nullptr,
+         "Cannot read the picture '" + path("cut.jpg") + "': its data is damaged: "},
+        {"two.bmp", 0, nullptr, "Levels must be a whole number from 1 to 10, not 0"},
+        {"two.bmp", 4, "", kNoDestination},
     };
     test::writeGreyBitmap(path("big.bmp"), 101, 100, [](int, int) { return 0; });
+    QImage photo(100, 100, QImage::Format_RGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) photo.setPixel(x, y, qRgb(x * 2, y * 2, (x * y) % 256));
+    ASSERT_TRUE(photo.save(QString::fromStdString(path("cut.jpg")), "JPEG"));
+    std::filesystem::resize_file(path("cut.jpg"), 1500);
     for (const Case& c : cases) {
         messages_.clear();
-        w_.Edit1->setText(QString::fromStdString(path(*c.picture ? "big.bmp" : "two.bmp")));
+        w_.Edit1->setText(QString::fromStdString(path(c.picture)));
         w_.SpinEdit1->setValue(c.levels);
         if (c.destination) w_.Edit2->setText(c.destination);
         w_.SpeedButton1->click();

@@ -7,13 +7,17 @@ namespace gen {
 
 void refuseTooLarge(int64_t maxPixels) {
     if (maxPixels == kMaxPixels) throw ToolError(kBitmapTooLarge);
-    throw ToolError("The input picture is too large to read: pictures of more than " +
+    throw ToolError("The input picture is too large, at most " +
                     std::to_string(maxPixels / (1024 * 1024)) +
-                    " megapixels are not read, even to fit.");
+                    " megapixels are read, even to fit.");
 }
 
 void cannotReadPicture(const std::string& path, const std::string& why) {
     throw ToolError("Cannot read the bitmap '" + path + "': " + why);
+}
+
+void cannotDecodePicture(const std::string& path, const std::string& why) {
+    throw ToolError("Cannot read the picture '" + path + "': " + why);
 }
 
 kv::PictureRowsPtr readBitmap(const std::string& path, int64_t maxPixels) {

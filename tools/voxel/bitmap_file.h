@@ -11,11 +11,17 @@ inline constexpr const char* kBitmapTooLarge =
 inline constexpr int64_t kMaxPixels = 10000;
 
 // Refuses a picture of more than maxPixels pixels: kBitmapTooLarge for
-// kMaxPixels, else a text saying that such a picture is not read at all.
+// kMaxPixels, else "The input picture is too large, at most N megapixels
+// are read, even to fit."
 [[noreturn]] void refuseTooLarge(int64_t maxPixels);
 
-// Refuses a picture file that cannot be read, naming it and saying why.
+// Refuses a picture file that cannot be read, naming it and saying why:
+// "Cannot read the bitmap" for a bitmap and for a file of no type known.
 [[noreturn]] void cannotReadPicture(const std::string& path, const std::string& why);
+
+// The same for a picture of another type (PNG, JPEG, GIF, ...): "Cannot
+// read the picture".
+[[noreturn]] void cannotDecodePicture(const std::string& path, const std::string& why);
 
 // Reads a Windows bitmap file with the viewer's own bitmap reader, so both
 // programs accept and refuse the same files. Refuses, before decoding the

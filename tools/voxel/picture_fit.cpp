@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "tools/voxel/relief_text.h"
+
 namespace gen {
 
 namespace {
@@ -46,7 +48,11 @@ CellGrid fitSize(int W, int H, int64_t maxCells) {
         return std::max<int64_t>(1, (2 * L * shortSide + longSide) / (2 * longSide));
     };
     int64_t L = std::min(longSide, maxCells);
-    while (L > 1 && L * shortFor(L) > maxCells) --L;
+    auto fits = [&](int64_t l) {
+        const auto s = static_cast<int>(shortFor(l));
+        return wide ? gridFits(static_cast<int>(l), s) : gridFits(s, static_cast<int>(l));
+    };
+    while (L > 1 && (L * shortFor(L) > maxCells || !fits(L))) --L;
     const auto l = static_cast<int>(L), s = static_cast<int>(shortFor(L));
     return wide ? CellGrid{l, s} : CellGrid{s, l};
 }

@@ -11,10 +11,12 @@ struct CellGrid {
 };
 
 // The size a W x H picture is shrunk to so that it holds at most maxCells
-// cells and keeps its aspect: the longer side L is the largest for which
-// L times the shorter side, round(L x short / long) halves up and at least
-// 1, stays within maxCells. A picture already within maxCells keeps its
-// size. 640 x 480 gives 115 x 86 for 10000 cells.
+// cells, keeps its aspect and its grid's corners fit their fields in the
+// scene (gridFits): the longer side L is the largest for which L times the
+// shorter side, round(L x short / long) halves up and at least 1, stays
+// within maxCells and the grid fits. A picture already within maxCells
+// keeps its size. 640 x 480 gives 115 x 86 for 10000 cells; 100000 x 1
+// gives 4998 x 1, the widest grid whose x fit their fields.
 CellGrid fitSize(int W, int H, int64_t maxCells);
 
 // The grey map of the picture shrunk to size by area averaging: a cell's

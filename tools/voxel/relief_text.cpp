@@ -31,6 +31,20 @@ std::string shown(double v) {
     return buf;
 }
 
+// The numbers at the grid's edges: the x of its first and last corner
+// columns ("wide") and the z of its first and last corner rows ("tall").
+struct Extent {
+    const char* what;
+    double v;
+};
+
+std::array<Extent, 4> gridExtents(int W, int H) {
+    return {{{"wide", gridX0(W)},
+             {"wide", gridX0(W) + kCellSize * W},
+             {"tall", gridZ0(H)},
+             {"tall", gridZ0(H) + kCellSize * H}}};
+}
+
 void checkExtent(const char* what, double v, const GreyMap& m) {
     if (!fitsField(v))
         throw ToolError("The input bitmap of " + std::to_string(m.W) + " x " + std::to_string(m.H) +
@@ -67,11 +81,14 @@ void appendQuad(std::string& out, const Relief& relief, const FieldTexts& t, siz
 
 bool fitsField(double v) { return std::isfinite(v) && number(v).size() < kField; }
 
+bool gridFits(int W, int H) {
+    for (const Extent& e : gridExtents(W, H))
+        if (!fitsField(e.v)) return false;
+    return true;
+}
+
 void checkGridFits(const GreyMap& m) {
-    checkExtent("wide", gridX0(m.W), m);
-    checkExtent("wide", gridX0(m.W) + kCellSize * m.W, m);
-    checkExtent("tall", gridZ0(m.H), m);
-    checkExtent("tall", gridZ0(m.H) + kCellSize * m.H, m);
+    for (const Extent& e : gridExtents(m.W, m.H)) checkExtent(e.what, e.v, m);
 }
 
 void checkHeightsFit(const GreyMap& m, double magnitude) {

@@ -10,6 +10,10 @@ namespace gen {
 // most 9.
 bool fitsField(double v);
 
+// True when every corner of a W x H grid has its x and z within their
+// fields: what checkGridFits asks of a picture.
+bool gridFits(int W, int H);
+
 // Refuse pictures whose grid corners, and magnitudes whose heights, would
 // not fit their fields; ToolError says which number and why.
 void checkGridFits(const GreyMap& map);
