@@ -4,8 +4,8 @@
 # runs every file of its seed corpus fuzz/corpus/TARGET; new inputs go to
 # build-fuzz/corpus/TARGET, crashes to build-fuzz/artifacts/TARGET/.
 # A crash makes the script fail. KV_FUZZ_BUILD=FOLDER uses a build folder
-# already configured with KV_FUZZ=ON instead (the test run's sanitizer
-# build, which serves its tests and the fuzz targets alike).
+# already configured with KV_FUZZ=ON and built instead (the test run's
+# sanitizer build, which serves its tests and the fuzz targets alike).
 #   bash scripts/fuzz.sh TARGET MINUTES [RUNS]
 #   bash scripts/fuzz.sh --list
 set -euo pipefail
@@ -29,8 +29,8 @@ build=${KV_FUZZ_BUILD:-build-fuzz}
 if [ -z "${KV_FUZZ_BUILD:-}" ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKV_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target "$target" >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)" --target "$target" >/dev/null
 
 work=$build/corpus/$target
 artifacts=$build/artifacts/$target/

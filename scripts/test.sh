@@ -63,9 +63,17 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build-tsan -j "$tests" -E "$single_threaded" --output-on-failure
 
 # Every fuzz target over its seed corpus, then a bounded number of fresh
-# inputs (at most 2000 each, or 15 seconds).
-for t in $(bash scripts/fuzz.sh --list); do
-  KV_FUZZ_BUILD=build-asan bash scripts/fuzz.sh "$t" 0.25 2000 2>&1 | tail -n 12
-done
+# inputs (at most 2000 each, or 15 seconds), as many at once as there are
+# cores; each one's summary is printed when it ends, and any crash fails
+# the run.
+fuzz_one() {  # target
+  local log=build-asan/fuzz-$1.log
+  local status=0
+  KV_FUZZ_BUILD=build-asan bash scripts/fuzz.sh "$1" 0.25 2000 >"$log" 2>&1 || status=$?
+  tail -n 12 "$log"
+  return "$status"
+}
+export -f fuzz_one
+bash scripts/fuzz.sh --list | xargs -P "$jobs" -I{} bash -c 'fuzz_one {}'
 
 echo "All test runs passed."
