@@ -12,10 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # In thread-sanitizer builds, leave Qt's internal threads alone.
 export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$here/tsan_qt.supp"
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool import compare; do
   command -v "$tool" >/dev/null || { echo "drive_windows: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 3; }
 done
-[ -z "$shots" ] || command -v import >/dev/null || { echo "drive_windows: import (imagemagick) is not installed" >&2; exit 3; }
 
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
@@ -40,12 +39,6 @@ wait_file() {
   echo "drive_windows: $1 did not appear" >&2; show_logs; exit 6
 }
 
-start_window() {  # program, caption: starts it and waits for its window
-  "$1" >"$work/$(basename "$1").log" 2>&1 &
-  pids+=($!)
-  wait_window "$2" >/dev/null
-}
-
 shoot_steady() {  # the screen into $1 once two looks a tenth of a second apart agree (10 s at most)
   import -window root "$1"
   for _ in $(seq 100); do
@@ -55,6 +48,17 @@ shoot_steady() {  # the screen into $1 once two looks a tenth of a second apart 
     mv "$1.next.png" "$1"
   done
   rm -f "$1.next.png"
+}
+
+# A window just mapped may not yet take keys (its first paint, its focus):
+# typing waits until the screen holds still.
+until_steady() { shoot_steady "$work/steady.png"; rm -f "$work/steady.png"; }
+
+start_window() {  # program, caption: starts it and waits for its window
+  "$1" >"$work/$(basename "$1").log" 2>&1 &
+  pids+=($!)
+  wait_window "$2" >/dev/null
+  until_steady
 }
 
 type_text() { xdotool type --delay 10 "$1"; }
@@ -89,6 +93,7 @@ xdotool key Tab
 replace_text "200"
 xdotool key shift+Tab shift+Tab space
 wait_window "Open" >/dev/null
+until_steady
 type_text "$work/sound/three.raw"
 xdotool key Return
 wait_file "$work/sound/ribbon.3ds"
