@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
+#include "raster/fills.h"
+#include "raster/sweep.h"
 #include "render/renderer.h"
 
 namespace {
@@ -10,11 +13,18 @@ struct Scene {
     std::unique_ptr<kv::State> s = std::make_unique<kv::State>();
     std::unique_ptr<kv::texture> t = std::make_unique<kv::texture>();
     kv::Renderer r{*s};
+    kv::poly depths{};  // the corner depths of the depth-tested fills
+    std::vector<kv::XKType> L = std::vector<kv::XKType>(kv::kEdgeRows),
+                            R = std::vector<kv::XKType>(kv::kEdgeRows);
+    kv::EdgeTables edges{L.data(), R.data()};
     Scene() {
         kv::layoutFrame(*s, 1024);
         for (int u = 0; u < 256; ++u)
             for (int v = 0; v < 256; ++v) (*t)[u][v] = static_cast<uint32_t>(u * 257 + v);
-        for (int j = 1; j <= 4; ++j) r.scratch().oo[j].z = 10.0 + j;
+        for (int j = 1; j <= 4; ++j) depths[j].z = 10.0 + j;
+    }
+    kv::DrawTarget frame() const {
+        return {s->q.data(), s->ZB.data(), s->mv, s->mx, s->my, 0, s->my};
     }
 };
 
@@ -41,16 +51,20 @@ void BM_DepthSweepFill(benchmark::State& st) {
     Scene sc;
     const bool cleared = st.range(0) == 0;
     if (!cleared) std::fill(sc.s->ZB.begin(), sc.s->ZB.end(), 1.0f);
-    timeDepthFill(st, sc, cleared,
-                  [&] { sc.r.DmtZ(100, 100, 400, 120, 90, 400, 410, 390, *sc.t); });
+    timeDepthFill(st, sc, cleared, [&] {
+        kv::depthSweepFill(sc.frame(), {100, 100, 400, 120, 90, 400, 410, 390}, *sc.t,
+                           sc.s->eQuality, sc.depths);
+    });
 }
 BENCHMARK(BM_DepthSweepFill)->ArgName("nearer")->Arg(0)->Arg(1);
 
 // The lit depth-tested variant, depths passing.
 void BM_DepthSweepFillLit(benchmark::State& st) {
     Scene sc;
-    timeDepthFill(st, sc, true,
-                  [&] { sc.r.DmtlZ(100, 100, 400, 120, 90, 400, 410, 390, *sc.t, 0.7); });
+    timeDepthFill(st, sc, true, [&] {
+        kv::depthSweepFillLit(sc.frame(), {100, 100, 400, 120, 90, 400, 410, 390}, *sc.t,
+                              sc.s->eQuality, sc.depths, 0.7);
+    });
 }
 BENCHMARK(BM_DepthSweepFillLit);
 
@@ -58,8 +72,10 @@ BENCHMARK(BM_DepthSweepFillLit);
 // on-frame sample comes from thousands of skipped additions.
 void BM_DepthSweepFillFarOff(benchmark::State& st) {
     Scene sc;
-    timeDepthFill(st, sc, true,
-                  [&] { sc.r.DmtZ(-30000, -200, 500, 100, -30000, 900, 600, 700, *sc.t); });
+    timeDepthFill(st, sc, true, [&] {
+        kv::depthSweepFill(sc.frame(), {-30000, -200, 500, 100, -30000, 900, 600, 700}, *sc.t,
+                           sc.s->eQuality, sc.depths);
+    });
 }
 BENCHMARK(BM_DepthSweepFillFarOff);
 
@@ -67,7 +83,7 @@ BENCHMARK(BM_DepthSweepFillFarOff);
 void BM_TwoTriangleFill(benchmark::State& st) {
     Scene sc;
     for (auto _ : st) {
-        sc.r.Dft2(100, 100, 400, 120, 90, 400, 410, 390, *sc.t);
+        kv::twoTriangleFill(sc.frame(), sc.edges, {100, 100, 400, 120, 90, 400, 410, 390}, *sc.t);
         benchmark::DoNotOptimize(sc.s->q.data());
     }
 }
@@ -76,27 +92,36 @@ BENCHMARK(BM_TwoTriangleFill);
 // The outline of that square with each line drawer.
 void BM_Outline(benchmark::State& st) {
     Scene sc;
-    sc.s->lFastt = st.range(0) == 1;
+    const auto line = st.range(0) == 1 ? kv::fastLine : kv::smoothLine;
+    const kv::DrawTarget frame = sc.frame();
     for (auto _ : st) {
-        sc.r.Linia(100, 100, 400, 120);
-        sc.r.Linia(100, 100, 90, 400);
-        sc.r.Linia(400, 120, 410, 390);
-        sc.r.Linia(90, 400, 410, 390);
+        line(frame, 100, 100, 400, 120, kv::State::gColor);
+        line(frame, 100, 100, 90, 400, kv::State::gColor);
+        line(frame, 400, 120, 410, 390, kv::State::gColor);
+        line(frame, 90, 400, 410, 390, kv::State::gColor);
         benchmark::DoNotOptimize(sc.s->q.data());
     }
 }
 BENCHMARK(BM_Outline)->ArgName("fast")->Arg(0)->Arg(1);
 
-// The anti-aliasing filter over a whole 1024 x 768 frame.
-void BM_FsAntiAliase(benchmark::State& st) {
+// A 1024 x 768 frame of its background alone (a frame-sized stretched
+// picture of noise, one block copy) with the anti-aliasing filter, which
+// then copies the frame into the frame image.
+void BM_AntiAliasedFrame(benchmark::State& st) {
     Scene sc;
-    for (size_t i = 0; i < sc.s->q.size(); ++i)
-        sc.s->q[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    const int32_t sz = 1024 * 768;
+    kv::TRawImage noise{1024, 768, std::shared_ptr<uint32_t[]>(new uint32_t[sz])};
+    for (int32_t i = 0; i < sz; ++i) noise.P[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    sc.s->opMethod = kv::kPictureBackground;
+    sc.s->opDType = kv::kStretched;
+    sc.s->opBakpic.set(noise);
+    sc.s->fsaaChecked = true;
+    std::vector<uint32_t> image(static_cast<size_t>(sz));
     for (auto _ : st) {
-        sc.r.FsAntiAliase();
-        benchmark::DoNotOptimize(sc.s->q.data());
+        sc.r.drawFrame(image.data(), sz);
+        benchmark::DoNotOptimize(image.data());
     }
 }
-BENCHMARK(BM_FsAntiAliase);
+BENCHMARK(BM_AntiAliasedFrame);
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "render/renderer.h"
+#include "raster/fills.h"
+#include "raster/sweep.h"
+#include "render/state.h"
 
 namespace {
 
@@ -11,12 +13,12 @@ void BM_SweepFill(benchmark::State& st) {
     auto s = std::make_unique<kv::State>();
     kv::layoutFrame(*s, 1024);
     s->eQuality = st.range(0) / 10.0;
-    kv::Renderer r(*s);
+    const kv::DrawTarget frame{s->q.data(), s->ZB.data(), s->mv, s->mx, s->my, 0, s->my};
     auto t = std::make_unique<kv::texture>();
     for (int u = 0; u < 256; ++u)
         for (int v = 0; v < 256; ++v) (*t)[u][v] = static_cast<uint32_t>(u * 257 + v);
     for (auto _ : st) {
-        r.Dmt(100, 100, 400, 120, 90, 400, 410, 390, *t);
+        kv::sweepFill(frame, {100, 100, 400, 120, 90, 400, 410, 390}, *t, s->eQuality);
         benchmark::DoNotOptimize(s->q.data());
     }
 }
@@ -26,10 +28,10 @@ BENCHMARK(BM_SweepFill)->Arg(12)->Arg(18)->Arg(30);
 void BM_SweepFillLit(benchmark::State& st) {
     auto s = std::make_unique<kv::State>();
     kv::layoutFrame(*s, 1024);
-    kv::Renderer r(*s);
+    const kv::DrawTarget frame{s->q.data(), s->ZB.data(), s->mv, s->mx, s->my, 0, s->my};
     auto t = std::make_unique<kv::texture>();
     for (auto _ : st) {
-        r.Dmtl(100, 100, 400, 120, 90, 400, 410, 390, *t, 0.7);
+        kv::sweepFillLit(frame, {100, 100, 400, 120, 90, 400, 410, 390}, *t, s->eQuality, 0.7);
         benchmark::DoNotOptimize(s->q.data());
     }
 }

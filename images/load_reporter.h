@@ -6,8 +6,10 @@ namespace kv {
 // What picture and texture loading tell the world around them: messages to
 // the user, lines for the log, and the "Loading Texture" window with its
 // caption, label and progress bar. Every method does nothing by default.
-// The resampler reports progress from the render thread too (stretched
-// backgrounds), so an implementation must be safe to call from any thread.
+// A reporter is called on the thread that loads; the loading window only
+// on the UI thread. Only one handed to a renderer (setLoadReporter, which
+// the window never does) hears the stretched background's resample on the
+// render thread, and must be safe to call from there.
 class LoadReporter {
 public:
     virtual ~LoadReporter() = default;

@@ -5,18 +5,12 @@
 
 namespace kv {
 
-// Smooths the frame in place: each channel becomes (up + down + left +
-// right + 2 centre) / 6, rounded. Rows are visited from the top and each
-// from left to right, so a pixel sees its upper and left neighbours already
-// filtered. The top row, the two bottom rows, the two left columns and the
-// right column stay as they are. Split among the parts as drawFrame's
-// filter round is, without the copy.
-void Renderer::FsAntiAliase() {
-    plain_.reset();
-    for (int part = 0; part < workers(); ++part)
-        filtered_[part].store(0, std::memory_order_relaxed);
-    inParts([&](int part) { filterPart(part, nullptr, 0); });
-}
+// The filter smooths the frame in place: each channel becomes (up + down +
+// left + right + 2 centre) / 6, rounded. Rows are visited from the top and
+// each from left to right, so a pixel sees its upper and left neighbours
+// already filtered. The top row, the two bottom rows, the two left columns
+// and the right column stay as they are. drawFrame's last round runs it
+// split among the parts, and copies the filtered frame into the image.
 
 // The first column of part's share of every row; part `workers()` gives
 // the end of the row. The filtered columns 2..mx-1 are shared evenly, the

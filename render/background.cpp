@@ -60,10 +60,4 @@ void Renderer::drawBackground(const BackgroundPlan& plan, const FrameRows& rows)
     }
 }
 
-void Renderer::ProceedBackGround(int32_t Sz) {
-    plain_.reset();
-    const size_t n = std::min<size_t>(static_cast<size_t>(std::max(Sz, 0)), S.q.size());
-    drawBackground(planBackground(), {0, S.my, 0, n});
-}
-
 }  // namespace kv

@@ -18,11 +18,6 @@ Renderer::Renderer(State& s, int workers)
       bandWork_(static_cast<size_t>(pool_.size())),
       bandSeconds_(static_cast<size_t>(pool_.size())) {}
 
-DrawTarget Renderer::frameTarget() const {
-    plain_.reset();  // the target is for drawing into q
-    return bandTarget(0, S.my);
-}
-
 // Rows top..bottom of the frame as a target, for the parts of drawFrame's
 // polygon round (which has forgotten the plain frame already).
 DrawTarget Renderer::bandTarget(int32_t top, int32_t bottom) const {
@@ -119,8 +114,6 @@ void Renderer::clrzbuff(int32_t size) {
     const auto n = std::min<size_t>(static_cast<size_t>(size), S.ZB.size());
     std::fill_n(S.ZB.begin(), n, kDepthClear);
 }
-
-void Renderer::makeMove(uint32_t* e, int32_t sz) const { copyRows(e, sz, 0, S.my); }
 
 // Frame rows first..last into the bottom-up frame image e of sz pixels.
 void Renderer::copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) const {

@@ -52,13 +52,12 @@ struct DepthKey {
 
 // Per polygon, what projection leaves for the drawing parts: the projected
 // corners x1, y1 .. x4, y4, whether all four have a usable projection, and
-// the brightness of lit polygons; and the depth sort's working order.
+// the brightness of lit polygons.
 struct PolygonWork {
     std::vector<std::array<int32_t, 8>> corners =
         std::vector<std::array<int32_t, 8>>(kMaxPolys + 1);
     std::vector<uint8_t> usable = std::vector<uint8_t>(kMaxPolys + 1);
     std::vector<double> lum = std::vector<double>(kMaxPolys + 1);
-    std::vector<DepthKey> order = std::vector<DepthKey>(kMaxPolys + 1);
 };
 
 }  // namespace kv

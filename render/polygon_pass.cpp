@@ -1,41 +1,11 @@
 #include <algorithm>
 #include <chrono>
-#include <utility>
 
 #include "raster/fills.h"
 #include "raster/sweep.h"
 #include "render/renderer.h"
 
 namespace kv {
-
-// One partition of the sort of entries l..r of the working order about the
-// mean depth of the middle entry's polygon: afterwards l..j and i..r are
-// left to sort. The order holds each polygon's depth beside its number, so
-// the scans read one array from both ends.
-void Renderer::partition(int32_t l, int32_t r, int32_t& i, int32_t& j) {
-    DepthKey* const o = work_.order.data();
-    i = l;
-    j = r;
-    const double x = o[(l + r) / 2].depth;
-    do {
-        while (o[i].depth > x) ++i;
-        while (x > o[j].depth) --j;
-        if (i <= j) {
-            std::swap(o[i], o[j]);
-            ++i;
-            --j;
-        }
-    } while (i <= j);
-}
-
-// Sorts entries l..r of the working order by mean depth, largest
-// (farthest) first.
-void Renderer::QS(int32_t l, int32_t r) {
-    int32_t i, j;
-    partition(l, r, i, j);
-    if (l < j) QS(l, j);
-    if (i < r) QS(i, r);
-}
 
 FrameOptions Renderer::frameOptions() const {
     return {S.gt, S.gl, S.lFastt, S.zBufferOn, S.fsaaChecked, S.mpLight, S.pcOn, S.eQuality};
@@ -52,38 +22,14 @@ void Renderer::projectPart(int part, const FrameOptions& o) {
         bool usable = true;
         for (int j = 0; j < 4; ++j) usable &= Tr1(S.a[i][j + 1], c[2 * j], c[2 * j + 1]);
         work_.usable[i] = usable;
-        if (!o.zBufferOn) scratch_.la[i] = md(i);
+        if (!o.zBufferOn) order_.la[i] = md(i);
         if (o.gt && o.mpLight == 1) work_.lum[i] = Calcl(S.a[i]);
     }
 }
 
-// Sorts the working order 1..p with the quicksort. With several workers
-// the two ranges its first partition leaves are sorted at once: they do
-// not overlap, so the permutation is the same.
-void Renderer::quickSortOrder(int32_t p) {
-    if (workers() == 1 || p < 256) return QS(1, p);
-    int32_t i, j;
-    partition(1, p, i, j);
-    inParts([&](int part) {
-        if (part == 0 && 1 < j) QS(1, j);
-        if (part == 1 && i < p) QS(i, p);
-    });
-}
-
-// The draw order k: file order with the depth buffer on, otherwise farthest
-// mean depth first (the depths projection left in la), in the quicksort's
-// order. Distinct depths have one order only, which the radix sort finds
-// at less cost; equal depths among them leave it to the quicksort.
-void Renderer::orderPolygons(const FrameOptions& o) {
-    const int32_t p = S.p;
-    if (o.zBufferOn || p < 1) {
-        for (int32_t i = 1; i <= p; ++i) scratch_.k[i] = i;
-        return;
-    }
-    for (int32_t i = 1; i <= p; ++i) work_.order[i] = {scratch_.la[i], i};
-    if (!sorter_.sortDistinct(&work_.order[1], p)) quickSortOrder(p);
-    for (int32_t n = 1; n <= p; ++n) scratch_.k[n] = work_.order[n].i;
-}
+// The draw order k: file order with the depth buffer on, otherwise
+// farthest mean depth first (the depths projection left in la).
+void Renderer::orderPolygons(const FrameOptions& o) { order_.settle(S.p, o.zBufferOn, pool_); }
 
 void Renderer::fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o) {
     const int32_t slot = S.c[i];
@@ -115,7 +61,7 @@ void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptio
     const auto line = o.lFastt ? fastLine : smoothLine;
     for (int32_t n = 1; n <= S.p; ++n) {
         if (t.stopping()) return;
-        const int32_t i = scratch_.k[n];
+        const int32_t i = order_.k[n];
         // A corner without a usable projection (at or beyond the eye's
         // plane, or not finite) leaves the whole polygon undrawn.
         if (!work_.usable[i]) continue;
@@ -138,17 +84,6 @@ void Renderer::drawBand(int part, const FrameOptions& o) {
     drawPolygons(bandTarget(bandTop_[part], bandBottom_[part]), e, o);
     bandSeconds_[part] =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The polygon pass on the whole frame, on the calling thread, with the
-// renderer's own edge tables.
-void Renderer::showall() {
-    const FrameOptions o = frameOptions();
-    S.rott = true;
-    for (int part = 0; part < workers(); ++part) projectPart(part, o);
-    S.rott = false;
-    orderPolygons(o);
-    withEdgeTables([&](EdgeTables& e) { drawPolygons(frameTarget(), e, o); });
 }
 
 }  // namespace kv

@@ -18,7 +18,7 @@ namespace kv {
 // the scene tables and the frame layout are written by the UI side only
 // while no render thread draws (see render/render_thread.h). The
 // renderer's own work tables are not here: each renderer holds its
-// FrameScratch (render/frame_scratch.h).
+// own (the draw order, render/draw_order.h, among them).
 struct State : SceneTables,
                FrameBuffers,
                MotionState,

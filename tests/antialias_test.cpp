@@ -11,11 +11,27 @@ namespace {
 using test::makeState;
 using test::pixel;
 
-TEST(FsAntiAliase, SingleWhitePixelSpreadsInVisitingOrder) {
+// Filters the frame s holds as a frame of the frame loop does: a frame
+// without polygons whose background is a frame-sized stretched picture of
+// what q holds, with the filter on. q then holds the filtered frame.
+void filterFrame(State& s, int workers = 1) {
+    const int32_t sz = (s.mx + 1) * (s.my + 1);
+    TRawImage picture{s.mx + 1, s.my + 1,
+                      std::shared_ptr<uint32_t[]>(new uint32_t[static_cast<size_t>(sz)])};
+    std::copy_n(s.q.begin(), sz, picture.P.get());
+    s.opMethod = kPictureBackground;
+    s.opDType = kStretched;
+    s.opBakpic.set(picture);
+    s.p = 0;
+    s.fsaaChecked = true;
+    Renderer r(s, workers);
+    test::drawOnce(r, sz);
+}
+
+TEST(AntiAliasFilter, SingleWhitePixelSpreadsInVisitingOrder) {
     auto s = makeState();
-    Renderer r(*s);
     s->q[10 * s->mv + 10] = 0xFFFFFF;
-    r.FsAntiAliase();
+    filterFrame(*s);
     EXPECT_EQ(pixel(*s, 10, 9), 0x2A2A2Au);  // 255/6 = 42.5 -> 42
     EXPECT_EQ(pixel(*s, 9, 10), 0x2A2A2Au);
     EXPECT_EQ(pixel(*s, 10, 10), 0x636363u);  // (42 + 42 + 510) / 6 = 99
@@ -24,24 +40,22 @@ TEST(FsAntiAliase, SingleWhitePixelSpreadsInVisitingOrder) {
     EXPECT_EQ(pixel(*s, 11, 9), 0x070707u);
 }
 
-TEST(FsAntiAliase, UniformFrameIsUnchanged) {
+TEST(AntiAliasFilter, UniformFrameIsUnchanged) {
     auto s = makeState();
-    Renderer r(*s);
     std::fill(s->q.begin(), s->q.end(), 0x00A1B2C3);
-    r.FsAntiAliase();
+    filterFrame(*s);
     EXPECT_TRUE(std::all_of(s->q.begin(), s->q.end(), [](uint32_t v) { return v == 0x00A1B2C3; }));
 }
 
-TEST(FsAntiAliase, BordersStayAndChannelsRoundHalfToEven) {
+TEST(AntiAliasFilter, BordersStayAndChannelsRoundHalfToEven) {
     auto s = makeState(64);  // 64 x 48
-    Renderer r(*s);
     const int mx = s->mx, my = s->my;
     std::fill(s->q.begin(), s->q.end(), 0);
     for (int y = 0; y <= my; ++y)
         for (int x = 0; x <= mx; ++x)
             if (x < 2 || x == mx || y == 0 || y >= my - 1) s->q[y * s->mv + x] = 0x0FFFFFF;
     const std::vector<uint32_t> before(s->q);
-    r.FsAntiAliase();
+    filterFrame(*s);
     for (int y = 0; y <= my; ++y)
         for (int x = 0; x <= mx; ++x)
             if (x < 2 || x == mx || y == 0 || y >= my - 1) {
@@ -49,7 +63,7 @@ TEST(FsAntiAliase, BordersStayAndChannelsRoundHalfToEven) {
             }
 }
 
-TEST(FsAntiAliase, ChannelSumsRoundHalfToEven) {
+TEST(AntiAliasFilter, ChannelSumsRoundHalfToEven) {
     // Centre c and the pixel below it d on black: the pixels above and left
     // of the centre filter to c/6, which rounds to 0 for c <= 3, so the
     // centre's blue sum is 2c + d.
@@ -58,10 +72,9 @@ TEST(FsAntiAliase, ChannelSumsRoundHalfToEven) {
     } cases[] = {{3, 3, 2}, {1, 1, 0}, {3, 9, 2}, {3, 6, 2}, {2, 6, 2}, {1, 12, 2}};
     for (const Case& k : cases) {
         auto s = makeState(64);
-        Renderer r(*s);
         s->q[20 * s->mv + 20] = k.c;
         s->q[21 * s->mv + 20] = k.d;
-        r.FsAntiAliase();
+        filterFrame(*s);
         EXPECT_EQ(pixel(*s, 20, 19), 0u) << k.c;
         EXPECT_EQ(pixel(*s, 20, 20), k.want) << k.c << " " << k.d;
     }
@@ -90,7 +103,7 @@ void fillNoise(State& s, std::mt19937& gen, bool wide) {
     for (auto& p : s.q) p = gen() & (wide && gen() % 64 == 0 ? 0xFFFFFFFFu : 0x00FFFFFFu);
 }
 
-TEST(FsAntiAliase, MatchesTheChannelFormulaOnNoise) {
+TEST(AntiAliasFilter, MatchesTheChannelFormulaOnNoise) {
     // Frame widths whose rows are not whole tiles, a full-size frame, and
     // parts that split the columns unevenly or get none.
     struct Case {
@@ -104,7 +117,7 @@ TEST(FsAntiAliase, MatchesTheChannelFormulaOnNoise) {
         auto want = makeState(k.W);
         fillNoise(*s, gen, k.wide);
         want->q = s->q;
-        Renderer(*s, k.workers).FsAntiAliase();
+        filterFrame(*s, k.workers);
         referenceFilter(*want);
         EXPECT_EQ(s->q, want->q) << k.W << " wide, " << k.workers << " workers, " << k.wide;
     }
@@ -112,7 +125,7 @@ TEST(FsAntiAliase, MatchesTheChannelFormulaOnNoise) {
 
 // The vector path and the scalar one on blocks of every height up to a
 // tile and a few past it, at odd places in the frame.
-TEST(FsAntiAliase, BlocksMatchTheScalarRows) {
+TEST(AntiAliasFilter, BlocksMatchTheScalarRows) {
     std::mt19937 gen(11);
     std::vector<uint32_t> scratch(kTileScratch);
     for (int32_t rows = 1; rows <= kTileRows + 3; ++rows)
@@ -127,11 +140,10 @@ TEST(FsAntiAliase, BlocksMatchTheScalarRows) {
         }
 }
 
-TEST(FsAntiAliase, TinyFramesAreLeftAlone) {
+TEST(AntiAliasFilter, TinyFramesAreLeftAlone) {
     auto s = makeState(4);  // 4 x 3: no row to filter
-    Renderer r(*s);
     s->q[1 * s->mv + 2] = 0xFFFFFF;
-    r.FsAntiAliase();
+    filterFrame(*s);
     EXPECT_EQ(pixel(*s, 2, 1), 0xFFFFFFu);
 }
 

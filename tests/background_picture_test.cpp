@@ -41,7 +41,7 @@ struct PictureBackground : ::testing::Test {
         s->opDType = placement;
         s->opBakpic.set(img);
         std::fill(s->q.begin(), s->q.end(), kLeftOver);
-        r.ProceedBackGround(kSz);
+        drawOnce(r, kSz);
     }
 };
 
@@ -106,7 +106,7 @@ TEST_F(PictureBackground, StretchedPictureIsResampledOnceAndCached) {
     EXPECT_EQ(cached.MY, 480);
     EXPECT_EQ(at(img, 299, 199), 299u << 12 | 199);  // the UI side's block is intact
     std::fill(s->q.begin(), s->q.end(), kLeftOver);
-    r.ProceedBackGround(kSz);  // the next frame reuses the cached copy
+    drawOnce(r, kSz);  // the next frame reuses the cached copy
     EXPECT_EQ(s->opBakpic.get().P, cached.P);
     EXPECT_TRUE(std::equal(s->q.begin(), s->q.begin() + kSz, expected.P.get()));
 }
@@ -167,11 +167,11 @@ TEST(BackgroundPicture, StretchingWhileTheUiSideChangesPictures) {
     });
     int frames = 0;
     while (!done || frames < 5) {
-        r.ProceedBackGround(320 * 240);
+        drawOnce(r, 320 * 240);
         ++frames;
     }
     ui.join();
-    r.ProceedBackGround(320 * 240);
+    drawOnce(r, 320 * 240);
     EXPECT_EQ(s->opBakpic.get().MX, 320);
     EXPECT_GT(rep.reports.load(), 0);
 }

@@ -32,7 +32,7 @@ TEST(BackgroundFill, GradientRowsRunFromTopColourToBottomColour) {
         s->opMethod = 2;
         s->opGrad1 = c.top;
         s->opGrad2 = c.bottom;
-        r.ProceedBackGround(640 * 480);
+        test::drawOnce(r, 640 * 480);
         for (auto [y, colour] : c.rows) EXPECT_TRUE(rowIs(*s, y, colour)) << y << " " << c.top;
     }
 }
@@ -44,7 +44,7 @@ TEST(BackgroundFill, GradientOnOneRowShowsTheTopColour) {
     s->opMethod = 2;
     s->opGrad1 = 0x123456;
     s->opGrad2 = 0xFFFFFF;
-    r.ProceedBackGround(1);
+    test::drawOnce(r, 1);
     EXPECT_EQ(pixel(*s, 0, 0), 0x123456u);
 }
 
@@ -58,7 +58,7 @@ TEST(BackgroundFill, BlackSolidAndUnknownMethods) {
         Renderer r(*s);
         std::fill(s->q.begin(), s->q.end(), 0xABCDEF);
         s->opMethod = c.method;
-        r.ProceedBackGround(640 * 480);
+        test::drawOnce(r, 640 * 480);
         EXPECT_TRUE(std::all_of(s->q.begin(), s->q.begin() + 640 * 480, [&](uint32_t v) {
             return v == c.want;
         })) << c.method;

@@ -14,11 +14,10 @@ constexpr float kFar = kDepthClear;
 struct DepthFill : test::FillFixture {
     void SetUp() override {
         FillFixture::SetUp();
-        r.clrzbuff(640 * 480);
+        std::fill(s->ZB.begin(), s->ZB.end(), kDepthClear);
     }
     // Sets the corner depths of the polygon about to be drawn.
     void depths(double z1, double z2, double z3, double z4) {
-        poly& oo = r.scratch().oo;
         oo[1].z = z1, oo[2].z = z2, oo[3].z = z3, oo[4].z = z4;
     }
     float zAt(int x, int y) const { return s->ZB[y * s->mv + x]; }
@@ -32,7 +31,7 @@ std::unique_ptr<texture> flat(uint32_t colour) {
 
 TEST_F(DepthFill, FlatSquareKeepsTheFirstSampleOnEachPixel) {
     depths(100, 100, 100, 100);
-    r.DmtZ(10, 10, 109, 10, 10, 109, 109, 109, *t);
+    depthSweepFill(frame(), {10, 10, 109, 10, 10, 109, 109, 109}, *t, s->eQuality, oo);
     for (int y = 0; y < 130; ++y)
         for (int x = 0; x < 130; ++x) {
             const bool inside = x >= 10 && x <= 108 && y >= 10 && y <= 108;
@@ -46,9 +45,9 @@ TEST_F(DepthFill, EqualDepthOverlapKeepsTheFirstPolygon) {
     const auto otherTexture = flat(0x777777);
     const texture& other = *otherTexture;
     depths(50, 50, 50, 50);
-    r.DmtZ(10, 10, 100, 10, 10, 100, 100, 100, *t);
+    depthSweepFill(frame(), {10, 10, 100, 10, 10, 100, 100, 100}, *t, s->eQuality, oo);
     const uint32_t before = pixel(*s, 60, 60);
-    r.DmtZ(50, 50, 150, 50, 50, 150, 150, 150, other);
+    depthSweepFill(frame(), {50, 50, 150, 50, 50, 150, 150, 150}, other, s->eQuality, oo);
     EXPECT_EQ(pixel(*s, 60, 60), before);
     EXPECT_EQ(pixel(*s, 120, 120), 0x777777u);  // outside the first polygon
 }
@@ -57,9 +56,9 @@ TEST_F(DepthFill, CrossingPolygonsShowTheNearerOneEachSide) {
     const auto otherTexture = flat(0x777777);
     const texture& other = *otherTexture;
     depths(10, 10, 30, 30);  // first: farther towards corners 3, 4
-    r.DmtZ(10, 10, 200, 10, 10, 200, 200, 200, *t);
+    depthSweepFill(frame(), {10, 10, 200, 10, 10, 200, 200, 200}, *t, s->eQuality, oo);
     depths(30, 30, 10, 10);  // second: nearer towards corners 3, 4
-    r.DmtZ(10, 10, 200, 10, 10, 200, 200, 200, other);
+    depthSweepFill(frame(), {10, 10, 200, 10, 10, 200, 200, 200}, other, s->eQuality, oo);
     EXPECT_NE(pixel(*s, 100, 30), 0x777777u);
     EXPECT_LT(zAt(100, 30), 20.0f);
     EXPECT_EQ(pixel(*s, 100, 180), 0x777777u);
@@ -78,7 +77,7 @@ TEST_F(DepthFill, LastColumnAndRowTakeOnlyDepthsBelowMinusOne) {
     };
     for (const Case& c : cases) {
         depths(c.z, c.z, c.z, c.z);
-        r.DmtZ(c.x, c.y, c.x, c.y, c.x, c.y, c.x, c.y, *t);
+        depthSweepFill(frame(), {c.x, c.y, c.x, c.y, c.x, c.y, c.x, c.y}, *t, s->eQuality, oo);
         if (c.x > mx) continue;
         EXPECT_EQ(pixel(*s, c.x, c.y) != kUnset, c.drawn) << c.x << "," << c.y;
         EXPECT_EQ(zAt(c.x, c.y), c.drawn ? float(c.z) : kFar) << c.x << "," << c.y;
@@ -90,7 +89,7 @@ TEST_F(DepthFill, LastColumnAndRowTakeOnlyDepthsBelowMinusOne) {
 TEST_F(DepthFill, LitVariantScalesTheDrawnTexels) {
     const auto one = flat(0x00FF8001);
     depths(1, 1, 1, 1);
-    r.DmtlZ(5, 5, 5, 5, 5, 5, 5, 5, *one, 0.5);
+    depthSweepFillLit(frame(), {5, 5, 5, 5, 5, 5, 5, 5}, *one, s->eQuality, oo, 0.5);
     EXPECT_EQ(pixel(*s, 5, 5), 0x00804000u);
     EXPECT_EQ(zAt(5, 5), 1.0f);
 }
@@ -99,7 +98,7 @@ TEST_F(DepthFill, LitVariantScalesTheDrawnTexels) {
 // single-precision addition per sample: the fill, which skips off-frame
 // samples in closed form, must leave the same frame and depths. Without
 // the depth test it is the plain sweep.
-void sampleBySample(State& s, Renderer& r, const int32_t (&c)[8], const texture& a,
+void sampleBySample(State& s, const poly& oo, const int32_t (&c)[8], const texture& a,
                     bool depthTest = true) {
     const double eq = s.eQuality;
     const auto len = [](double dx, double dy) { return std::nearbyint(std::hypot(dx, dy)); };
@@ -112,7 +111,7 @@ void sampleBySample(State& s, Renderer& r, const int32_t (&c)[8], const texture&
     const int32_t lxs = st(c[4] - c[0], vs), lys = st(c[5] - c[1], vs);
     const int32_t rxs = st(c[6] - c[2], vs), rys = st(c[7] - c[3], vs), vstep = st(254, vs);
     int32_t lx = c[0] * 65536, ly = c[1] * 65536, rx = c[2] * 65536, ry = c[3] * 65536, v = 0;
-    const poly& oo = r.scratch().oo;
+    const DrawTarget frame = test::wholeFrame(s);
     float lz = float(oo[1].z), rz = float(oo[2].z);
     const float lzs = float((oo[3].z - oo[1].z) / vs), rzs = float((oo[4].z - oo[2].z) / vs);
     for (int32_t line = 0; line < vs; ++line) {
@@ -127,7 +126,7 @@ void sampleBySample(State& s, Renderer& r, const int32_t (&c)[8], const texture&
         for (int32_t k = 0; k < hs; ++k) {
             const auto X = static_cast<uint16_t>(static_cast<uint32_t>(px) >> 16);
             const auto Y = static_cast<uint16_t>(static_cast<uint32_t>(py) >> 16);
-            if (X <= s.mx && Y <= s.my && (!depthTest || r.getz(X, Y) > z)) {
+            if (X <= s.mx && Y <= s.my && (!depthTest || frame.depthAt(X, Y) > z)) {
                 s.q[Y * s.mv + X] = a[u >> 16][v >> 16];
                 if (depthTest) s.ZB[Y * s.mv + X] = z;
             }
@@ -150,11 +149,12 @@ TEST_F(DepthFill, SkippedSamplesLeaveTheSameDepthsAsSampleBySample) {
             s->eQuality = quality;
             const auto& c = quads[i];
             depths(zs[i][0], zs[i][1], zs[i][2], zs[i][3]);
-            r.DmtZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *t);
+            depthSweepFill(frame(), {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]}, *t,
+                           s->eQuality, oo);
             const std::vector<uint32_t> q(s->q);
             const std::vector<float> zb(s->ZB);
             SetUp();
-            sampleBySample(*s, r, c, *t);
+            sampleBySample(*s, oo, c, *t);
             EXPECT_EQ(s->q, q) << i << " at " << quality;
             EXPECT_EQ(s->ZB, zb) << i << " at " << quality;
             SetUp();
@@ -185,11 +185,13 @@ void expectTheSampleBySampleSweep(DepthFill& f, MakeQuad makeQuad) {
                          next(1, 500) / 7.0);
                 s.eQuality = i % 3 == 0 ? 1.8 : 1.2;
                 if (round == 1)
-                    sampleBySample(s, f.r, c, *f.t, depthTest);
+                    sampleBySample(s, f.oo, c, *f.t, depthTest);
                 else if (depthTest)
-                    f.r.DmtZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *f.t);
+                    depthSweepFill(f.frame(), {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]},
+                                   *f.t, s.eQuality, f.oo);
                 else
-                    f.r.Dmt(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *f.t);
+                    sweepFill(f.frame(), {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]}, *f.t,
+                              s.eQuality);
             }
             if (round == 0) {
                 EXPECT_GT(f.written(), 640 * 480 / 4);
@@ -226,8 +228,9 @@ TEST_F(DepthFill, QuadsNearlyAlongTheRowsMatchTheSampleBySampleSweep) {
 
 TEST_F(DepthFill, FarCornersDrawNothing) {
     depths(1, 1, 1, 1);
-    r.DmtZ(-40000, 10, 100, 10, 10, 100, 100, 100, *t);
-    r.DmtlZ(10, 10, 100, 10, 10, 100, 100, 2000000000, *t, 1.0);
+    depthSweepFill(frame(), {-40000, 10, 100, 10, 10, 100, 100, 100}, *t, s->eQuality, oo);
+    depthSweepFillLit(frame(), {10, 10, 100, 10, 10, 100, 100, 2000000000}, *t, s->eQuality, oo,
+                      1.0);
     EXPECT_EQ(written(), 0);
 }
 

@@ -2,20 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "raster/fills.h"
+#include "raster/sweep.h"
 #include "test_support.h"
 
 namespace kv::test {
 
 // A 640 x 480 frame whose every pixel (the spare rows past the frame too)
-// holds kUnset, the coordinate texture and a renderer, for fill tests that
-// look at exactly which pixels a call writes.
+// holds kUnset, the coordinate texture, the corner depths oo the
+// depth-tested fills take and the two-triangle fill's edge tables, for
+// fill tests that look at exactly which pixels a call writes.
 struct FillFixture : ::testing::Test {
     static constexpr uint32_t kUnset = 0xDEADBEu;
     std::unique_ptr<State> s = makeState();
     std::unique_ptr<texture> t = coordTexture();
-    Renderer r{*s};
+    poly oo{};
+    std::vector<XKType> L = std::vector<XKType>(kEdgeRows), R = std::vector<XKType>(kEdgeRows);
+    EdgeTables e{L.data(), R.data()};
     void SetUp() override { std::fill(s->q.begin(), s->q.end(), kUnset); }
+    DrawTarget frame() const { return wholeFrame(*s); }
     int written() const {
         return static_cast<int>(
             std::count_if(s->q.begin(), s->q.end(), [](uint32_t v) { return v != kUnset; }));

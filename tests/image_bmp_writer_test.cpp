@@ -134,10 +134,11 @@ TEST(ImageBmpWriter, UnwritableTargetOrEmptyFrameFails) {
     EXPECT_TRUE(readFile("bw_empty.bmp").empty());
 }
 
-// A screenshot replaces its target whole or not at all: through a
-// temporary name of its own (a pipe or a link lying at the old fixed name
-// "NAME.part" is neither opened nor written through), and a target that is
-// a folder or cannot be examined keeps everything as it was.
+// A screenshot replaces its target whole or not at all: through a fresh
+// temporary file beside it (".NAME.XXXXXX", made by mkstemp), so a pipe
+// or a link lying at a name next to the target ("NAME.part" here) is
+// neither opened nor written through, and a target that is a folder or
+// cannot be examined keeps everything as it was.
 TEST(ImageBmpWriter, TheTargetIsTheOldFileOrTheCompleteNewOne) {
     const uint32_t px[4] = {0x112233, 0x445566, 0x778899, 0xAABBCC};
     std::filesystem::remove_all("bw_atomic");

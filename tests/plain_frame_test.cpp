@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "raster/fills.h"
+#include "raster/sweep.h"
 #include "test_support.h"
 
 namespace kv {
@@ -56,13 +58,9 @@ TEST(PlainFrame, EveryFrameEqualsAFreshlyDrawnOne) {
         {"other colour", [&] { k.solid = 0x654321; }},
         {"other image", [&] { into = 1; }},
         {"back to the first image", [&] { into = 0; }},
-        {"pixel drawn", [&] { r.vdraw(10, 10, 0xFFFFFF); }},
-        {"filter step", [&] { r.FsAntiAliase(); }},
-        {"fill step", [&] { r.Dmt(0, 0, 50, 0, 0, 50, 50, 50, s->b[1]); }},
-        {"background step",
+        {"band drawn into",
          [&] {
-             s->opSolid = 0x0F0F0F;
-             r.ProceedBackGround(200 * 150);
+             sweepFill(r.rowsTarget(0, 149), {0, 0, 50, 0, 0, 50, 50, 50}, s->b[1], quality::kLow);
          }},
         {"gradient", [&] { k.method = kGradientBackground; }},
         {"gradient again", [] {}},

@@ -19,15 +19,20 @@ void placeAtDepths(State& s, const std::vector<double>& depths) {
     }
 }
 
-// The draw order showall leaves in the renderer's k; with meanDepths, also
-// the mean depths it sorted (its la).
-std::vector<int32_t> drawOrder(State& s, int workers = 1,
-                               std::vector<double>* meanDepths = nullptr) {
-    Renderer r(s, workers);
-    s.gt = false;  // order only
-    r.showall();
-    if (meanDepths) *meanDepths = r.scratch().la;
-    return std::vector<int32_t>(r.scratch().k.begin() + 1, r.scratch().k.begin() + 1 + s.p);
+// Polygon 1..n's mean depths, as the projection leaves them.
+void placeAtDepths(DrawOrder& order, const std::vector<double>& depths) {
+    for (size_t i = 0; i < depths.size(); ++i) order.la[i + 1] = depths[i];
+}
+
+// The draw order k[1..p] of polygons at the given mean depths.
+std::vector<int32_t> drawOrder(const std::vector<double>& depths, int workers = 1,
+                               bool fileOrder = false) {
+    auto order = std::make_unique<DrawOrder>();
+    placeAtDepths(*order, depths);
+    WorkerPool pool(workers);
+    const auto p = static_cast<int32_t>(depths.size());
+    order->settle(p, fileOrder, pool);
+    return std::vector<int32_t>(order->k.begin() + 1, order->k.begin() + 1 + p);
 }
 
 TEST(PolygonOrder, FarthestFirstWithThePartitionsTieOrder) {
@@ -40,18 +45,11 @@ TEST(PolygonOrder, FarthestFirstWithThePartitionsTieOrder) {
         {{1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}},
         {{7}, {1}},
     };
-    for (const auto& c : cases) {
-        auto s = test::makeState();
-        placeAtDepths(*s, c.depths);
-        EXPECT_EQ(drawOrder(*s), c.order);
-    }
+    for (const auto& c : cases) EXPECT_EQ(drawOrder(c.depths), c.order);
 }
 
 TEST(PolygonOrder, DepthBufferKeepsFileOrder) {
-    auto s = test::makeState();
-    placeAtDepths(*s, {1, 3, 2, 3});
-    s->zBufferOn = true;
-    EXPECT_EQ(drawOrder(*s), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(drawOrder({1, 3, 2, 3}, 1, true), (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
 // The quicksort of the draw order as the program defines it, on mean depths
@@ -101,13 +99,13 @@ TEST(PolygonOrder, LargeScenesKeepTheQuicksortsOrder) {
                                          spread(2, 1, 2)};
     for (const auto& depths : cases) {
         for (int workers : {1, 2}) {
-            auto s = test::makeState();
-            placeAtDepths(*s, depths);
-            std::vector<double> la;
-            const auto order = drawOrder(*s, workers, &la);
+            const auto order = drawOrder(depths, workers);
+            const auto p = static_cast<int32_t>(depths.size());
+            std::vector<double> la(depths.size() + 1);
+            std::copy(depths.begin(), depths.end(), la.begin() + 1);
             std::vector<int32_t> k(depths.size() + 1);
-            for (int32_t i = 1; i <= s->p; ++i) k[i] = i;
-            referenceSort(la, k, 1, s->p);
+            for (int32_t i = 1; i <= p; ++i) k[i] = i;
+            referenceSort(la, k, 1, p);
             ASSERT_EQ(order, std::vector<int32_t>(k.begin() + 1, k.end()))
                 << depths.size() << " polygons, " << workers << " workers";
         }
@@ -124,8 +122,6 @@ TEST(PolygonPass, BusyFlagEndsClear) {
         s->u = 1;
         for (int j = 1; j <= 4; ++j) s->a[1][j] = {double(j % 2), double(j / 3), 10.0};
         Renderer r(*s);
-        r.showall();
-        EXPECT_FALSE(s->rott) << polygons << " polygons";
         for (const bool fsaa : {false, true}) {
             s->fsaaChecked = fsaa;
             std::vector<uint32_t> image(static_cast<size_t>(s->mv) * (s->my + 1));
@@ -143,7 +139,7 @@ TEST(PolygonPass, PolygonWithoutAValidSlotOrProjectionIsNotDrawn) {
     s->a[1][2].x = 1;
     s->c[1] = 0;       // a slot a failed load may leave behind
     s->a[2][3].z = 0;  // a corner in the eye's plane
-    r.showall();
+    test::drawOnce(r, 640 * 480);
     EXPECT_TRUE(std::all_of(s->q.begin(), s->q.end(), [](uint32_t v) { return v == 0; }));
 }
 

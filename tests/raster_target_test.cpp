@@ -12,21 +12,22 @@ namespace kv {
 namespace {
 
 using test::coordTexture;
-using test::makeState;
-using test::pixel;
 
 constexpr uint32_t kUnset = 0xDEADBEu;
 constexpr float kFar = 1000.0f;
 constexpr int kW = 40, kH = 30;
 
 // The rasterizer's own kind of target: a 40 x 30 frame and its depth
-// values in plain vectors, and the two-triangle fill's edge tables. No
-// viewer state at all.
+// values in plain vectors with rows mv pixels apart (columns 40.. of a row
+// are not the frame's), and the two-triangle fill's edge tables. No viewer
+// state at all.
 struct SmallFrame {
-    std::vector<uint32_t> q = std::vector<uint32_t>(kW * kH, kUnset);
-    std::vector<float> zb = std::vector<float>(kW * kH, kFar);
+    explicit SmallFrame(uint32_t stride) : mv(stride) {}
+    uint32_t mv;
+    std::vector<uint32_t> q = std::vector<uint32_t>(mv * kH, kUnset);
+    std::vector<float> zb = std::vector<float>(mv * kH, kFar);
     std::vector<XKType> L = std::vector<XKType>(kEdgeRows), R = std::vector<XKType>(kEdgeRows);
-    DrawTarget target() { return {q.data(), zb.data(), kW, kW - 1, kH - 1, 0, kH - 1}; }
+    DrawTarget target() { return {q.data(), zb.data(), mv, kW - 1, kH - 1, 0, kH - 1}; }
 };
 
 enum class Call { Sweep, SweepLit, DepthSweep, DepthSweepLit, TwoTriangles, FastLine, SmoothLine };
@@ -69,33 +70,10 @@ void rasterCall(const Case& k, SmallFrame& f, const texture& t, const poly& dept
     }
 }
 
-// The same call by its name in the renderer, on the viewer's frame.
-void rendererCall(const Case& k, Renderer& r, const texture& t) {
-    const Quad& c = k.c;
-    switch (k.call) {
-        case Call::Sweep:
-            return r.Dmt(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, t);
-        case Call::SweepLit:
-            return r.Dmtl(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, t, 0.6);
-        case Call::DepthSweep:
-            return r.DmtZ(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, t);
-        case Call::DepthSweepLit:
-            return r.DmtlZ(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, t, 0.6);
-        case Call::TwoTriangles:
-            return r.Dft2(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, t);
-        case Call::FastLine:
-            return r.Linefast(c.x1, c.y1, c.x2, c.y2);
-        case Call::SmoothLine:
-            return r.LineAA(c.x1, c.y1, c.x2, c.y2);
-    }
-}
-
-// The rasterizer draws into any target it is given: on a frame of its own
-// it writes exactly the pixels the renderer's fill of the same name writes
-// into the viewer's frame of that size, clipped at the same edges. This
-// holds the wrappers to passing the frame's layout, options and scratch
-// tables through unchanged.
-TEST(RasterTarget, FillsOnAFrameOfTheirOwnMatchTheRenderersFills) {
+// The fills draw into any target they are given: with the frame's rows
+// further apart in memory they write the same pixels of the frame, and
+// nothing between its rows (the frame's width, not the row stride, clips).
+TEST(RasterTarget, FillsFollowTheTargetsRowStride) {
     const std::vector<Case> cases = {
         {"sweep inside", Call::Sweep, {3, 2, 30, 4, 5, 25, 33, 27}},
         {"sweep past every edge", Call::Sweep, {-20, -15, 60, -10, -25, 50, 70, 45}},
@@ -111,30 +89,28 @@ TEST(RasterTarget, FillsOnAFrameOfTheirOwnMatchTheRenderersFills) {
     const auto t = coordTexture();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        SmallFrame f;
+        SmallFrame f(kW), wide(kW + 24);
         const poly depth = slopedDepths();
         rasterCall(k, f, *t, depth);
+        rasterCall(k, wide, *t, depth);
 
-        auto s = makeState(kW);
-        ASSERT_EQ(s->mx, kW - 1);
-        ASSERT_EQ(s->my, kH - 1);
-        std::fill(s->q.begin(), s->q.end(), kUnset);
-        std::fill(s->ZB.begin(), s->ZB.end(), kFar);
-        s->eQuality = 1.8;
-        Renderer r(*s);
-        r.scratch().oo = depth;
-        rendererCall(k, r, *t);
-
-        int written = 0, differing = 0;
+        int written = 0, differing = 0, between = 0;
         for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
+            for (uint32_t x = 0; x < wide.mv; ++x) {
+                const uint32_t theirs = wide.q[y * wide.mv + x];
+                const float theirDepth = wide.zb[y * wide.mv + x];
+                if (x >= kW) {
+                    between += theirs != kUnset || theirDepth != kFar;
+                    continue;
+                }
                 const uint32_t mine = f.q[y * kW + x];
                 written += mine != kUnset;
-                differing += mine != pixel(*s, x, y);
-                differing += f.zb[y * kW + x] != s->ZB[y * s->mv + x];
+                differing += mine != theirs;
+                differing += f.zb[y * kW + x] != theirDepth;
             }
         EXPECT_GT(written, 0);
         EXPECT_EQ(differing, 0);
+        EXPECT_EQ(between, 0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "raster/lit_colour.h"
+#include "render/antialias_rows.h"
 #include "test_support.h"
 
 namespace kv {
@@ -184,7 +185,7 @@ TEST(RenderOptions, AntiAliasingFiltersTheFinishedFrameWithItsOutlines) {
     std::vector<uint32_t> e(kSz);
     Renderer r(*s);
     r.drawFrame(e.data(), kSz);
-    r.FsAntiAliase();
+    filterRowsScalar(s->q.data(), kW, 1, kH - 3, 2, kW - 2);  // the filter's own rows
     const std::vector<uint32_t> want(s->q.begin(), s->q.begin() + kSz);
     s->fsaaChecked = true;
     r.drawFrame(e.data(), kSz);

@@ -10,7 +10,7 @@ namespace {
 // Which polygons the four sweep fills skip before sweeping: only those whose
 // corners all lie beyond one edge of the 640 x 480 frame.
 struct SweepRejection : test::FillFixture {
-    using Fill = std::function<void(Renderer&, const int32_t (&)[8], const texture&)>;
+    using Fill = std::function<void(const DrawTarget&, const Quad&, const texture&, const poly&)>;
     struct Named {
         const char* name;
         Fill fill;
@@ -18,33 +18,33 @@ struct SweepRejection : test::FillFixture {
     };
     static std::vector<Named> fills() {
         return {
-            {"Dmt",
-             [](Renderer& r, const int32_t(&c)[8], const texture& t) {
-                 r.Dmt(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t);
+            {"sweepFill",
+             [](const DrawTarget& d, const Quad& c, const texture& t, const poly&) {
+                 sweepFill(d, c, t, quality::kLow);
              },
              640 * 480},
-            {"Dmtl",
-             [](Renderer& r, const int32_t(&c)[8], const texture& t) {
-                 r.Dmtl(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t, 1.0);
+            {"sweepFillLit",
+             [](const DrawTarget& d, const Quad& c, const texture& t, const poly&) {
+                 sweepFillLit(d, c, t, quality::kLow, 1.0);
              },
              640 * 480},
-            {"DmtZ",
-             [](Renderer& r, const int32_t(&c)[8], const texture& t) {
-                 r.DmtZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t);
+            {"depthSweepFill",
+             [](const DrawTarget& d, const Quad& c, const texture& t, const poly& z) {
+                 depthSweepFill(d, c, t, quality::kLow, z);
              },
              639 * 479},
-            {"DmtlZ",
-             [](Renderer& r, const int32_t(&c)[8], const texture& t) {
-                 r.DmtlZ(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], t, 1.0);
+            {"depthSweepFillLit",
+             [](const DrawTarget& d, const Quad& c, const texture& t, const poly& z) {
+                 depthSweepFillLit(d, c, t, quality::kLow, z, 1.0);
              },
              639 * 479},
         };
     }
     void draw(const Named& f, const int32_t (&c)[8]) {
         SetUp();
-        r.clrzbuff(640 * 480);
-        for (int k = 1; k <= 4; ++k) r.scratch().oo[k].z = 10;
-        f.fill(r, c, *t);
+        std::fill(s->ZB.begin(), s->ZB.end(), kDepthClear);
+        for (int k = 1; k <= 4; ++k) oo[k].z = 10;
+        f.fill(frame(), {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]}, *t, oo);
     }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "raster/draw_target.h"
 #include "render/renderer.h"
 #include "render/state.h"
 #include "tests/support/test_files.h"
@@ -24,6 +26,18 @@ inline std::unique_ptr<texture> coordTexture() {
 }
 
 inline uint32_t pixel(const State& s, int x, int y) { return s.q[y * s.mv + x]; }
+
+// The whole frame of s as a fill's target.
+inline DrawTarget wholeFrame(State& s) {
+    return {s.q.data(), s.ZB.data(), s.mv, s.mx, s.my, 0, s.my};
+}
+
+// One frame drawn by r into a frame image of sz pixels, which it answers.
+inline std::vector<uint32_t> drawOnce(Renderer& r, int32_t sz) {
+    std::vector<uint32_t> image(static_cast<size_t>(sz));
+    r.drawFrame(image.data(), sz);
+    return image;
+}
 
 // A scene of one colour square 2 units wide, 10 units in front of the eye,
 // about the pivot (0, 0, 10): frames of it really draw.

@@ -11,8 +11,9 @@ namespace gen {
 // zero, keep the minus sign ("-0.000"), as printf writes them.
 std::string fixedField(double v, int decimals, int width = 0);
 
-// The same text appended to out, with no allocation of its own: the scene
-// writers build whole files from thousands of these.
+// The same text appended to out; nothing is allocated but out's own growth.
+// The ribbon writer formats every sample's height this way, into a string
+// it reuses, so a file of a million samples costs no allocation per sample.
 void appendFixed(std::string& out, double v, int decimals, int width = 0);
 
 // As appendFixed for the value a long double holds.

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "base/types.h"
+#include "render/depth_sort.h"
+#include "render/frame_parts.h"
+#include "render/worker_pool.h"
+
+namespace kv {
+
+// The order a frame draws its polygons in: k[1..p], from the mean depths
+// la[1..p] the projection leaves (1-based as the scene). File order with
+// the depth buffer on; otherwise farthest first, in the order of the
+// quicksort QS. Distinct depths have one order only, which the radix sort
+// (DepthSorter) finds at less cost; equal depths (or NaN) leave it to the
+// quicksort. Holds its working memory, so settling an order allocates
+// nothing.
+class DrawOrder {
+public:
+    std::vector<int32_t> k = std::vector<int32_t>(kMaxPolys + 1, 0);
+    std::vector<double> la = std::vector<double>(kMaxPolys + 1, 0.0);
+
+    // Settles k[1..p]. The quicksort may split its work between two parts
+    // of pool; the order is the same with any number of parts.
+    void settle(int32_t p, bool fileOrder, WorkerPool& pool);
+
+private:
+    std::vector<DepthKey> order_ = std::vector<DepthKey>(kMaxPolys + 1);
+    DepthSorter sorter_;
+
+    void QS(int32_t l, int32_t r);
+    void partition(int32_t l, int32_t r, int32_t& i, int32_t& j);
+    void quickSortOrder(int32_t p, WorkerPool& pool);
+};
+
+}  // namespace kv
