@@ -68,7 +68,8 @@ void referenceSort(const std::vector<double>& la, std::vector<int32_t>& k, int32
 
 // Large scenes in the quicksort's order, whether their depths are all
 // distinct (sorted another way) or not: ties, zeros of both signs, a NaN,
-// negative depths; with one worker and with two.
+// negative and infinite depths, depths bunched up; with one worker and
+// with two.
 TEST(PolygonOrder, LargeScenesKeepTheQuicksortsOrder) {
     std::mt19937_64 rng(11);
     const auto spread = [&](int n, double lo, double hi) {
@@ -90,12 +91,21 @@ TEST(PolygonOrder, LargeScenesKeepTheQuicksortsOrder) {
     nan[1234] = std::nan("");
     auto oneTie = spread(kMaxPolys, 200, 600);
     oneTie[5] = oneTie[9000];
+    // Most depths bunched into a sliver of the range (a few buckets of the
+    // bucket sort), a few far off; and depths at both infinities.
+    auto bunched = spread(kMaxPolys, 300, 300 + 1e-9);
+    for (int i = 0; i < 50; ++i) bunched[i * 97] = 1e6 + i;
+    auto infinite = spread(500, -10, 10);
+    infinite[3] = INFINITY;
+    infinite[400] = -INFINITY;
     const std::vector<double> cases[] = {spread(kMaxPolys, 200, 600),
                                          spread(300, -1e9, 1e9),
                                          fewValues(5000, 50),
                                          zeros,
                                          nan,
                                          oneTie,
+                                         bunched,
+                                         infinite,
                                          spread(2, 1, 2)};
     for (const auto& depths : cases) {
         for (int workers : {1, 2}) {
