@@ -103,7 +103,8 @@ const DepthKey* DepthSorter::radixSort(const DepthKey* keys, int32_t n) {
     DepthKey* spare = two_.data();
     for (int pass = 0; pass < kPasses; ++pass) {
         auto& c = counts[pass];
-        if (c[digit(key_[0], pass)] == static_cast<uint32_t>(n)) continue;  // one digit: order stays
+        if (c[digit(key_[0], pass)] == static_cast<uint32_t>(n))
+            continue;  // one digit: order stays
         uint32_t start = 0;
         for (auto& bucket : c) start += std::exchange(bucket, start);
         for (int32_t i = 0; i < n; ++i)
