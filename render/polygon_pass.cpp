@@ -3,7 +3,9 @@
 
 #include "raster/fills.h"
 #include "raster/sweep.h"
+#include "raster/sweep_path.h"
 #include "render/renderer.h"
+#include "render/vector_project.h"
 
 namespace kv {
 
@@ -17,10 +19,15 @@ void Renderer::projectPart(int part, const FrameOptions& o) {
     const int64_t p = S.p, parts = workers();
     const auto first = static_cast<int32_t>(p * part / parts + 1);
     const auto last = static_cast<int32_t>(p * (part + 1) / parts);
+    const bool vector = sweepPath() == SweepPath::Avx512;
+    const auto centreX = static_cast<double>(S.mx / 2), centreY = static_cast<double>(S.my / 2);
     for (int32_t i = first; i <= last; ++i) {
         auto& c = work_.corners[i];
-        bool usable = true;
-        for (int j = 0; j < 4; ++j) usable &= Tr1(S.a[i][j + 1], c[2 * j], c[2 * j + 1]);
+        bool usable = vector && projectQuadAvx512(S.a[i], S.scale, centreX, centreY, c);
+        if (!usable) {
+            usable = true;
+            for (int j = 0; j < 4; ++j) usable &= Tr1(S.a[i][j + 1], c[2 * j], c[2 * j + 1]);
+        }
         work_.usable[i] = usable;
         if (!o.zBufferOn) order_.la[i] = md(i);
         if (o.gt && o.mpLight == 1) work_.lum[i] = Calcl(S.a[i]);

@@ -4,7 +4,9 @@
 #include <numbers>
 #include <random>
 
+#include "raster/sweep_path.h"
 #include "render/move_world.h"
+#include "render/vector_project.h"
 #include "test_support.h"
 
 namespace kv {
@@ -157,6 +159,40 @@ TEST(Projection, TiesRoundToEven) {
     r.Tr1({0.5, 1.5, 1}, x, y);  // 319.5 and 240.5
     EXPECT_EQ(x, 320);
     EXPECT_EQ(y, 240);
+}
+
+// The four-corner projection of the vector path gives what Tr1 gives each
+// corner, or leaves a polygon with an unusable corner to Tr1: random
+// corners, ties, the edges of the 32-bit range, z of 0 (both signs), tiny,
+// infinite and NaN.
+TEST(Projection, VectorQuadMatchesTheCornerByCornerProjection) {
+    if (!sweepPathOffered(SweepPath::Avx512)) GTEST_SKIP() << "no AVX-512 on this processor";
+    auto s = test::makeState(1024);
+    Renderer r(*s);
+    const double cx = s->mx / 2, cy = s->my / 2;
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> d(-50, 50), z(-3, 60);
+    // y projected just inside and just beyond the top of the 32-bit range
+    const double inside = (2147483647.0 - cy) / s->scale, beyond = (2147483648.0 - cy) / s->scale;
+    const double odd[] = {0.0,    -0.0,   1e-300,  INFINITY, -INFINITY,     NAN,
+                          inside, beyond, -inside, -beyond,  0.5 / s->scale};
+    for (int n = 0; n < 4000; ++n) {
+        poly a;
+        for (int j = 1; j <= 4; ++j) a[j] = {d(rng), d(rng), z(rng)};
+        if (n % 3 == 0) a[1 + n % 4].z = odd[n / 3 % std::size(odd)];
+        if (n % 5 == 0) a[1 + n % 4] = {d(rng), odd[n / 5 % std::size(odd)], 1};
+        if (n % 7 == 0) a[1 + n % 4] = {0.5 / s->scale, 1.5 / s->scale, 1};  // ties
+        std::array<int32_t, 8> want{}, got{};
+        bool usable = true;
+        for (int j = 0; j < 4; ++j) usable &= r.Tr1(a[j + 1], want[2 * j], want[2 * j + 1]);
+        got.fill(-7);
+        const bool vector = projectQuadAvx512(a, s->scale, cx, cy, got);
+        ASSERT_EQ(vector, usable) << "polygon " << n;
+        if (vector)
+            ASSERT_EQ(got, want) << "polygon " << n;
+        else
+            ASSERT_EQ(got, (std::array<int32_t, 8>{-7, -7, -7, -7, -7, -7, -7, -7}));
+    }
 }
 
 TEST(Layout, FirstLayoutSetsScaleLaterOnesRescaleIt) {
