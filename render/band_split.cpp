@@ -4,18 +4,15 @@
 
 namespace kv {
 
-// Splits the frame's rows into one band per part with about the same
-// drawing time in each. The work is judged from the projected corners:
-// every polygon costs a fixed amount plus the area of its bounding box on
-// the frame, spread evenly over the frame rows the box covers. How long a
-// unit of that work takes differs between bands (depth tests, sampling,
-// overlap), so each part's share of the judged work follows the times of
-// the frames before (see balanceBands). Where the bands lie changes only
-// who draws a pixel, never what is drawn there.
-void Renderer::splitBands() {
-    const int32_t my = S.my, mx = S.mx, parts = workers();
-    std::fill(rowCost_.begin(), rowCost_.begin() + my + 2, 0.0);
-    for (int32_t i = 1; i <= S.p; ++i) {
+// The judged drawing work of polygons first..last by frame row, as
+// differences from the row above, into part's table (see splitBands).
+// Each part judges the polygons it projected, at the same time as the
+// others.
+void Renderer::judgeRows(int part, int32_t first, int32_t last) {
+    const int32_t my = S.my, mx = S.mx;
+    std::vector<double>& cost = rowCost_[static_cast<size_t>(part)];
+    std::fill(cost.begin(), cost.begin() + my + 2, 0.0);
+    for (int32_t i = first; i <= last; ++i) {
         if (!work_.usable[i]) continue;
         const auto& c = work_.corners[i];
         const auto [y0, y1] = std::minmax({c[1], c[3], c[5], c[7]});
@@ -25,20 +22,35 @@ void Renderer::splitBands() {
         const double w = std::clamp(x1, 0, mx) - std::clamp(x0, 0, mx) + 1.0;
         const double rows = bottom - top + 1.0;
         const double perRow = (16.0 + w * rows) / rows;
-        rowCost_[top] += perRow;
-        rowCost_[bottom + 1] -= perRow;
+        cost[top] += perRow;
+        cost[bottom + 1] -= perRow;
     }
+}
+
+// Splits the frame's rows into one band per part with about the same
+// drawing time in each. The work is judged from the projected corners
+// (judgeRows): every polygon costs a fixed amount plus the area of its
+// bounding box on the frame, spread evenly over the frame rows the box
+// covers. How long a unit of that work takes differs between bands (depth
+// tests, sampling, overlap), so each part's share of the judged work
+// follows the times of the frames before (see balanceBands). Where the
+// bands lie changes only who draws a pixel, never what is drawn there.
+void Renderer::splitBands() {
+    const int32_t my = S.my, parts = workers();
+    std::vector<double>& row = rowWork_;
     double total = 0, running = 0;
-    for (int32_t y = 0; y <= my; ++y) total += (running += rowCost_[y]);
+    for (int32_t y = 0; y <= my; ++y) {
+        for (const auto& cost : rowCost_) running += cost[static_cast<size_t>(y)];
+        total += (row[static_cast<size_t>(y)] = running);
+    }
     int32_t y = 0;
     double done = 0, share = 0;
-    running = 0;
     for (int part = 0; part < parts; ++part) {
         bandTop_[part] = y;
         const double before = done;
         share += bandShare_[part];
         const double goal = total * share;
-        while (y <= my && (part == parts - 1 || done < goal)) done += (running += rowCost_[y++]);
+        while (y <= my && (part == parts - 1 || done < goal)) done += row[static_cast<size_t>(y++)];
         bandBottom_[part] = y - 1;
         bandWork_[part] = done - before;
     }

@@ -14,7 +14,8 @@ FrameOptions Renderer::frameOptions() const {
 }
 
 // Projects part's share of the polygons; with the depth buffer off also
-// their mean depths, and with lit fills their brightness.
+// their mean depths, and with lit fills their brightness; and judges
+// their drawing work by row.
 void Renderer::projectPart(int part, const FrameOptions& o) {
     const int64_t p = S.p, parts = workers();
     const auto first = static_cast<int32_t>(p * part / parts + 1);
@@ -32,6 +33,7 @@ void Renderer::projectPart(int part, const FrameOptions& o) {
         if (!o.zBufferOn) order_.la[i] = md(i);
         if (o.gt && o.mpLight == 1) work_.lum[i] = Calcl(S.a[i]);
     }
+    judgeRows(part, first, last);
 }
 
 // The draw order k: file order with the depth buffer on, otherwise

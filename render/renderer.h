@@ -79,13 +79,15 @@ private:
     std::vector<std::vector<XKType>> edgeTables_;       // two per part
     std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: tiles filtered
     std::vector<std::vector<uint32_t>> filterScratch_;  // per part: the filter's working copy
-    std::vector<double> rowCost_;                       // per row, for splitBands
+    std::vector<std::vector<double>> rowCost_;          // per part: by row, for splitBands
+    std::vector<double> rowWork_;                       // by row: the judged work, for splitBands
     std::vector<int32_t> bandTop_, bandBottom_;         // per part: the rows it draws
     std::vector<double> bandShare_;                     // per part: its share of the judged work
     std::vector<double> bandWork_;                      // per part: the judged work of its band
     std::vector<double> bandSeconds_;                   // per part: how long it drew its band
 
     DrawTarget bandTarget(int32_t top, int32_t bottom) const;
+    void judgeRows(int part, int32_t first, int32_t last);
     void splitBands();
     void balanceBands();
     BackgroundPlan planBackground();
