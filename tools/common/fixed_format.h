@@ -3,6 +3,14 @@
 
 namespace gen {
 
+// Written by hand (a value scaled and rounded in 128-bit integers, two
+// digits at a time) rather than through std::to_chars, which gives the
+// same bytes: the generators spend most of their own time writing numbers,
+// and sonfell writing a ribbon of 10000 samples takes about 40 % less
+// processor time this way (6.8 ms against 11.6 ms, perf stat over 20
+// runs, start-up included). Values it cannot scale exactly in 64 bits,
+// and those that are not finite, go to std::to_chars.
+//
 // v in fixed notation with the given number of decimals (0 to 9, else
 // std::invalid_argument), "." as the separator whatever the locale,
 // correctly rounded from the binary value (as printf's "%.Nf" does: an
@@ -13,7 +21,7 @@ std::string fixedField(double v, int decimals, int width = 0);
 
 // The same text appended to out; nothing is allocated but out's own growth.
 // The ribbon writer formats every sample's height this way, into a string
-// it reuses, so a file of a million samples costs no allocation per sample.
+// it reuses, so the samples cost no allocation each.
 void appendFixed(std::string& out, double v, int decimals, int width = 0);
 
 // As appendFixed for the value a long double holds.
