@@ -96,6 +96,9 @@ wait_window "Open" >/dev/null
 until_steady
 type_text "$work/sound/three.raw"
 xdotool key Return
+# sonfell writes the scene, then its texture beside it: the script ends
+# (and stops sonfell) only once both are there.
 wait_file "$work/sound/ribbon.3ds"
+wait_file "$work/sound/bluer.bmp"
 [ -z "$shots" ] || shoot_steady "$shots/sonfell_window.png"
 echo "drive_windows: both windows wrote their scenes"
