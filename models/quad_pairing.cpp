@@ -106,14 +106,16 @@ private:
         return best;
     }
 
-    // Whether the outline 1-2-4-3 turns the same way at every corner.
+    // Whether the outline 1-2-4-3 turns the same way at every corner (or
+    // runs straight on: a corner on the far side's line is still drawn
+    // whole).
     bool convex(const QuadCorners& q, const Vec& n) const {
         const uint32_t ring[4] = {q.corner[0], q.corner[1], q.corner[3], q.corner[2]};
         for (int k = 0; k < 4; ++k) {
-            const Point3& a = points_[ring[k]];
-            const Point3& b = points_[ring[(k + 1) % 4]];
-            const Point3& c = points_[ring[(k + 2) % 4]];
-            if (!(dot(cross(b - a, c - b), n) > 0)) return false;
+            const Vec in = points_[ring[(k + 1) % 4]] - points_[ring[k]];
+            const Vec out = points_[ring[(k + 2) % 4]] - points_[ring[(k + 1) % 4]];
+            const double sine = dot(cross(in, out), n) / std::sqrt(dot(in, in) * dot(out, out));
+            if (!(sine > -1e-6)) return false;
         }
         return true;
     }
