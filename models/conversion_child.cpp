@@ -83,7 +83,7 @@ std::string signalReason(int sig, const ChildLimits& l) {
             return "the importer used more than " + std::to_string(l.cpuSeconds) +
                    " seconds of processor time";
         case SIGXFSZ:
-            return "the scene written grew past " + std::to_string(l.outputBytes >> 20) + " MB";
+            return "the scene written grew past " + std::to_string(l.outputBytes) + " bytes";
         default:
             return std::string("the importer crashed (") + strsignal(sig) + ")";
     }

@@ -19,6 +19,15 @@ namespace {
 
 // What is left of a material's colour when the file gives none.
 constexpr uint32_t kPlainGrey = 0xC0C0C0u;
+// A black material (one shown only by its highlights or a texture of
+// another kind) would not show on the black background: it is drawn dark
+// grey.
+constexpr uint32_t kDarkGrey = 0x505050u;
+
+uint32_t visible(uint32_t c) {
+    const uint32_t brightest = std::max({c >> 16 & 255, c >> 8 & 255, c & 255});
+    return brightest < 24 ? kDarkGrey : c;
+}
 
 uint32_t packed(const aiColor4D& c) {
     const auto channel = [](float v) {
@@ -42,8 +51,8 @@ uint32_t materialColour(const aiScene& scene, const aiMaterial& m, const std::st
         if (m.GetTexture(type, 0, &texture) == AI_SUCCESS)
             if (const auto mean = textureMeanColour(scene, path, texture.C_Str())) return *mean;
     aiColor4D c;
-    if (m.Get(AI_MATKEY_COLOR_DIFFUSE, c) == AI_SUCCESS) return packed(c);
-    if (m.Get(AI_MATKEY_BASE_COLOR, c) == AI_SUCCESS) return packed(c);
+    if (m.Get(AI_MATKEY_COLOR_DIFFUSE, c) == AI_SUCCESS) return visible(packed(c));
+    if (m.Get(AI_MATKEY_BASE_COLOR, c) == AI_SUCCESS) return visible(packed(c));
     return kPlainGrey;
 }
 
