@@ -98,9 +98,8 @@ ColourGroups groupColours(const std::vector<uint32_t>& colours, size_t maxGroups
     std::vector<size_t> order;
     for (size_t i = 0; i < clusters.size(); ++i)
         if (into[i] == i) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return clusters[a].weight > clusters[b].weight;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return clusters[a].weight > clusters[b].weight; });
     std::vector<uint8_t> groupOfCluster(clusters.size());
     ColourGroups g;
     for (size_t k = 0; k < order.size(); ++k) {

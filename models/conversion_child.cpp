@@ -182,7 +182,8 @@ bool ConversionChild::wait(int ms) {
         }
         if (now >= until) return false;
         const int slice = static_cast<int>(std::min<int64_t>({until - now, deadline_ - now, 50}));
-        if (!readOutput(slice) && pipe_ < 0) usleep(static_cast<useconds_t>(std::min(slice, 5)) * 1000);
+        if (!readOutput(slice) && pipe_ < 0)
+            usleep(static_cast<useconds_t>(std::min(slice, 5)) * 1000);
     }
 }
 

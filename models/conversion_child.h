@@ -11,10 +11,10 @@ namespace kv::model {
 // anywhere, and a hostile one can make it allocate without end, loop or
 // crash: the child runs it, the viewer only waits.
 struct ChildLimits {
-    uint64_t memoryBytes = uint64_t{3} << 30;  // address space (RLIMIT_AS)
-    int cpuSeconds = 60;                       // processor time (RLIMIT_CPU)
-    int wallSeconds = 120;                     // time on the clock, then it is killed
-    uint64_t outputBytes = uint64_t{32} << 20; // largest file it may write (RLIMIT_FSIZE)
+    uint64_t memoryBytes = uint64_t{3} << 30;   // address space (RLIMIT_AS)
+    int cpuSeconds = 60;                        // processor time (RLIMIT_CPU)
+    int wallSeconds = 120;                      // time on the clock, then it is killed
+    uint64_t outputBytes = uint64_t{32} << 20;  // largest file it may write (RLIMIT_FSIZE)
 };
 
 // One run of `PROGRAM --convert MODEL --out SCENE [--polygons N]` in a

@@ -61,6 +61,8 @@ std::vector<uint32_t> simplifyGroup(const std::vector<Point3>& points, std::vect
         n = meshopt_simplifySloppy(out.data(), in.data(), in.size(), xyz, points.size(),
                                    sizeof(Point3), goal, 1.0f, nullptr);
     out.resize(n);
+    // A surface collapsed to nothing keeps its largest triangles instead.
+    if (out.empty()) out.swap(in);
     keepLargest(points, out, target);
     return out;
 }
@@ -70,7 +72,8 @@ std::vector<uint32_t> simplifyGroup(const std::vector<Point3>& points, std::vect
 GroupedTriangles simplifyTriangles(const std::vector<Point3>& points, const GroupedTriangles& t,
                                    size_t target) {
     if (t.size() <= target) return t;
-    const int groups = t.groups.empty() ? 0 : *std::max_element(t.groups.begin(), t.groups.end()) + 1;
+    const int groups =
+        t.groups.empty() ? 0 : *std::max_element(t.groups.begin(), t.groups.end()) + 1;
     GroupedTriangles out;
     size_t given = 0;
     for (int g = 0; g < groups; ++g) {

@@ -11,7 +11,7 @@ namespace kv::model {
 // the target, by collapsing edges where that changes the shape least;
 // where that cannot go far enough (edges it may not collapse), vertices
 // are clustered on a grid, and as a last resort the smallest triangles are
-// left out.
+// left out (a group that collapsed to nothing keeps its largest ones).
 GroupedTriangles simplifyTriangles(const std::vector<Point3>& points, const GroupedTriangles& t,
                                    size_t target);
 

@@ -25,9 +25,8 @@ TriangleMesh drawable(const TriangleMesh& m) {
     TriangleMesh out;
     for (size_t i = 0; i < m.triangles(); ++i) {
         const uint32_t* c = &m.corners[i * 3];
-        const bool ok = std::all_of(c, c + 3, [&](uint32_t k) {
-            return k < m.points.size() && finite(m.points[k]);
-        });
+        const bool ok = std::all_of(
+            c, c + 3, [&](uint32_t k) { return k < m.points.size() && finite(m.points[k]); });
         if (!ok) continue;
         for (int k = 0; k < 3; ++k) {
             uint32_t& n = renumbered[c[k]];
@@ -56,9 +55,11 @@ std::vector<QuadCorners> fitPolygons(const std::vector<Point3>& points, const Gr
     const GroupedTriangles coarse = simplifyTriangles(points, t, 2 * most);
     size_t target = 2 * most;
     for (int round = 0; round < 6; ++round) {
-        std::vector<QuadCorners> quads = pairTriangles(points, simplifyTriangles(points, coarse, target));
+        std::vector<QuadCorners> quads =
+            pairTriangles(points, simplifyTriangles(points, coarse, target));
         if (quads.size() <= most) return quads;
-        target = std::max(most, static_cast<size_t>(double(target) * double(most) / double(quads.size()) * 0.99));
+        target = std::max(
+            most, static_cast<size_t>(double(target) * double(most) / double(quads.size()) * 0.99));
     }
     return pairTriangles(points, simplifyTriangles(points, coarse, most));
 }
@@ -67,7 +68,8 @@ std::vector<QuadCorners> fitPolygons(const std::vector<Point3>& points, const Gr
 
 std::string withCommas(size_t n) {
     std::string digits = std::to_string(n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(size_t(at), ",");
     return digits;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 
 #include "files/regular_file.h"
 
@@ -26,9 +26,9 @@ bool startsWithStudioChunk(const std::string& path) {
 }  // namespace
 
 const std::vector<std::string>& modelEndings() {
-    static const std::vector<std::string> endings = {
-        ".obj", ".stl", ".ply", ".gltf", ".glb", ".dae", ".3mf", ".off", ".fbx",
-        ".ac",  ".ase", ".lwo", ".ms3d", ".x",   ".amf"};
+    static const std::vector<std::string> endings = {".obj", ".stl", ".ply",  ".gltf", ".glb",
+                                                     ".dae", ".3mf", ".off",  ".fbx",  ".ac",
+                                                     ".ase", ".lwo", ".ms3d", ".x",    ".amf"};
     return endings;
 }
 

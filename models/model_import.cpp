@@ -1,10 +1,10 @@
 #include "models/model_import.h"
 
-#include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <assimp/Importer.hpp>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -85,14 +85,19 @@ UpAxis upAxisOfFormat(const std::string& path) {
 
 ImportedModel importModel(const std::string& path) {
     Assimp::Importer importer;
-    importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
-    const aiScene* scene = importer.ReadFile(
-        path, aiProcess_Triangulate | aiProcess_JoinIdenticalVertices |
-                  aiProcess_PreTransformVertices | aiProcess_SortByPType |
-                  aiProcess_ValidateDataStructure);
+    importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE,
+                                aiPrimitiveType_POINT | aiPrimitiveType_LINE);
+    const aiScene* scene =
+        importer.ReadFile(path, aiProcess_Triangulate | aiProcess_JoinIdenticalVertices |
+                                    aiProcess_PreTransformVertices | aiProcess_SortByPType |
+                                    aiProcess_ValidateDataStructure);
     if (!scene) {
         const std::string why = importer.GetErrorString();
-        throw std::runtime_error(why.empty() ? "the file holds no model that can be read" : why);
+        if (why.empty()) throw std::runtime_error("the file holds no model that can be read");
+        // What is left once points and lines are dropped.
+        if (why == "No meshes remaining")
+            throw std::runtime_error("the model holds only points or lines, no surfaces");
+        throw std::runtime_error(why);
     }
     ImportedModel model;
     model.up = upAxisOfFormat(path);
@@ -101,7 +106,8 @@ ImportedModel importModel(const std::string& path) {
         colours[m] = materialColour(*scene, *scene->mMaterials[m], path);
     for (unsigned i = 0; i < scene->mNumMeshes; ++i) {
         const aiMesh& mesh = *scene->mMeshes[i];
-        addMesh(mesh, mesh.mMaterialIndex < colours.size() ? colours[mesh.mMaterialIndex] : kPlainGrey,
+        addMesh(mesh,
+                mesh.mMaterialIndex < colours.size() ? colours[mesh.mMaterialIndex] : kPlainGrey,
                 model.mesh);
     }
     return model;

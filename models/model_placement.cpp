@@ -47,8 +47,7 @@ std::vector<Point3> placeModel(const std::vector<Point3>& points, UpAxis up) {
     double radius = 0;
     for (const Point3& p : points) {
         const Turned t = turn(p, up);
-        if (finite(t))
-            radius = std::max(radius, std::hypot(t.x - mid.x, t.y - mid.y, t.z - mid.z));
+        if (finite(t)) radius = std::max(radius, std::hypot(t.x - mid.x, t.y - mid.y, t.z - mid.z));
     }
     const double scale = radius > 0 && std::isfinite(radius) ? placedRadius() / radius : 1;
     std::vector<Point3> out;

@@ -41,7 +41,8 @@ public:
         edges_.reserve(t.size() * 3);
         for (uint32_t i = 0; i < t.size(); ++i) {
             normals_[i] = unitNormal(point(i, 0), point(i, 1), point(i, 2));
-            for (int e = 0; e < 3; ++e) edges_.try_emplace(edgeKey(corner(i, e), corner(i, e + 1)), i);
+            for (int e = 0; e < 3; ++e)
+                edges_.try_emplace(edgeKey(corner(i, e), corner(i, e + 1)), i);
         }
     }
 

@@ -16,8 +16,9 @@ constexpr int kSample = 64;
 
 std::optional<uint32_t> meanOf(const QImage& picture) {
     if (picture.isNull()) return std::nullopt;
-    const QImage small = picture.scaled(kSample, kSample, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage small =
+        picture.scaled(kSample, kSample, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
     double r = 0, g = 0, b = 0;
     const double n = double(small.width()) * small.height();
     for (int y = 0; y < small.height(); ++y)
@@ -33,7 +34,8 @@ std::optional<uint32_t> meanOf(const QImage& picture) {
 
 QImage embeddedPicture(const aiTexture& t) {
     if (t.mHeight == 0)  // a compressed picture file of mWidth bytes
-        return QImage::fromData(reinterpret_cast<const uchar*>(t.pcData), static_cast<int>(t.mWidth));
+        return QImage::fromData(reinterpret_cast<const uchar*>(t.pcData),
+                                static_cast<int>(t.mWidth));
     if (uint64_t{t.mWidth} * t.mHeight > (uint64_t{1} << 26)) return {};
     QImage picture(static_cast<int>(t.mWidth), static_cast<int>(t.mHeight), QImage::Format_RGB32);
     if (picture.isNull()) return picture;

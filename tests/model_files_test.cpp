@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "models/model_files.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "models/conversion_child.h"
-#include "models/model_files.h"
 #include "test_support.h"
 
 namespace kv {
@@ -84,7 +84,8 @@ TEST_P(ModelFormat, EachModelRendersOrIsRefusedWithAReason) {
         } else {
             EXPECT_EQ(rc, 1) << m << ": " << err;
             EXPECT_NE(err.find(m + ": "), std::string::npos) << m << ": " << err;
-            EXPECT_NE(err.find("Cannot convert the model: "), std::string::npos) << m << ": " << err;
+            EXPECT_NE(err.find("Cannot convert the model: "), std::string::npos)
+                << m << ": " << err;
             EXPECT_EQ(err.find("crashed"), std::string::npos) << m << ": " << err;
             EXPECT_EQ(err.find("took longer"), std::string::npos) << m << ": " << err;
             ++refused;
@@ -104,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A square of two triangles as an OBJ file.
 std::string squareObj() {
-    return test::writeFile("square.obj",
-                           "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3\nf 1 3 4\n");
+    return test::writeFile("square.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3\nf 1 3 4\n");
 }
 
 TEST(ModelConvert, WritesASceneAndRefusesWhatItCannotRead) {
@@ -121,9 +121,10 @@ TEST(ModelConvert, WritesASceneAndRefusesWhatItCannotRead) {
     EXPECT_EQ(korvane("--convert broken.obj --out broken.3ds"), 1);
     EXPECT_EQ(test::readFile("err.txt").rfind("korvane: cannot convert broken.obj: ", 0), 0u);
     EXPECT_FALSE(fs::exists("broken.3ds"));
-    for (const std::string args : {"--convert square.obj", "--convert square.obj --out x.3ds --zbuf",
-                                   "--render square.obj --out x.bmp --polygons 5",
-                                   "--convert square.obj --out x.3ds --polygons 10001"})
+    for (const std::string args :
+         {"--convert square.obj", "--convert square.obj --out x.3ds --zbuf",
+          "--render square.obj --out x.bmp --polygons 5",
+          "--convert square.obj --out x.3ds --polygons 10001"})
         EXPECT_EQ(korvane(args), 2) << args;
 }
 
@@ -150,16 +151,17 @@ TEST(ModelChild, CrashHangAndRefusalEndWithTheirReason) {
               "the importer took longer than 1 seconds");
     EXPECT_EQ(runChild(script("crash.sh", "kill -SEGV $$"), quick).rfind("the importer crashed", 0),
               0u);
-    EXPECT_EQ(runChild(script("refuse.sh", "echo 'korvane: cannot convert in.obj: no faces' >&2; exit 1"),
-                       quick),
-              "no faces");
+    EXPECT_EQ(
+        runChild(script("refuse.sh", "echo 'korvane: cannot convert in.obj: no faces' >&2; exit 1"),
+                 quick),
+        "no faces");
 }
 
 TEST(ModelChild, OutputAndMemoryStayWithinTheLimits) {
     model::ChildLimits small;
     small.outputBytes = 1000;
-    model::ConversionChild big(KV_KORVANE_BIN, kModels + std::string("/OBJ/spider.obj"), "spider.3ds",
-                               10000, small);
+    model::ConversionChild big(KV_KORVANE_BIN, kModels + std::string("/OBJ/spider.obj"),
+                               "spider.3ds", 10000, small);
     while (!big.wait(1000)) {
     }
     EXPECT_FALSE(big.succeeded());

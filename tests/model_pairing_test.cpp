@@ -31,7 +31,7 @@ std::vector<uint32_t> cornerSet(const QuadCorners& q) {
 // A unit square 0-1-2-3 (counter-clockwise) with a sliver point 4 just
 // beyond edge 1-2, a fan centre 5 and a point 6 that makes a dart (a
 // concave union) with the triangle 0-1-2.
-const std::vector<Point3> kPoints = {{0, 0, 0},       {1, 0, 0},      {1, 1, 0},     {0, 1, 0},
+const std::vector<Point3> kPoints = {{0, 0, 0},        {1, 0, 0},       {1, 1, 0},     {0, 1, 0},
                                      {1.02f, 0.5f, 0}, {0.5f, 0.5f, 0}, {-1, -0.5f, 0}};
 
 TEST(ModelPairing, PairsNeighboursIntoConvexFlatPolygons) {
@@ -87,8 +87,8 @@ struct LoneTriangleFill : test::FillFixture {
     // Signed distance in pixels of (x, y) inside the triangle (negative
     // outside).
     static double inside(const std::array<std::array<double, 2>, 3>& t, double x, double y) {
-        const double turn = (t[1][0] - t[0][0]) * (t[2][1] - t[0][1]) -
-                            (t[1][1] - t[0][1]) * (t[2][0] - t[0][0]);
+        const double turn =
+            (t[1][0] - t[0][0]) * (t[2][1] - t[0][1]) - (t[1][1] - t[0][1]) * (t[2][0] - t[0][0]);
         const double side = turn > 0 ? 1 : -1;
         double d = 1e9;
         for (int k = 0; k < 3; ++k) {

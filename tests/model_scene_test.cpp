@@ -87,7 +87,8 @@ model::TriangleMesh wavyGrid(uint32_t n) {
     model::TriangleMesh m;
     for (uint32_t r = 0; r <= n; ++r)
         for (uint32_t c = 0; c <= n; ++c)
-            m.points.push_back({float(c), float(std::sin(c * 0.05) * std::cos(r * 0.07) * 20), float(r)});
+            m.points.push_back(
+                {float(c), float(std::sin(c * 0.05) * std::cos(r * 0.07) * 20), float(r)});
     const auto at = [n](uint32_t r, uint32_t c) { return r * (n + 1) + c; };
     for (uint32_t r = 0; r < n; ++r)
         for (uint32_t c = 0; c < n; ++c) {

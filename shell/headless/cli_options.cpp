@@ -20,8 +20,9 @@ QString fromBytes(const std::string& s) {
 }
 std::string toBytes(const QString& s) { return s.toLatin1().toStdString(); }
 
-const char* const kValueOptions[] = {"render", "bench",   "convert", "polygons",  "out", "out-pattern",
-                                     "size",   "frames",  "dt",      "quality",   "mode", "background"};
+const char* const kValueOptions[] = {"render", "bench",       "convert", "polygons",
+                                     "out",    "out-pattern", "size",    "frames",
+                                     "dt",     "quality",     "mode",    "background"};
 const char* const kSwitches[] = {"help",  "h",     "version", "play", "no-vsync",
                                  "watch", "light", "no-pcor", "zbuf", "fsaa"};
 

@@ -27,7 +27,8 @@ private:
 struct CliOptions {
     // Window: the viewer window, with the scene (if any) open.
     enum class Command { Window, Help, Version, Render, Bench, Convert } command = Command::Window;
-    std::string scene;   // the scene (or model) of --render, --bench or the window; --convert's model
+    std::string
+        scene;  // the scene (or model) of --render, --bench or the window; --convert's model
     bool play = false;   // the window draws at once, without waiting for SPACE
     bool vsync = true;   // the window draws one frame per display refresh
     bool watch = false;  // the window reads the scene again when it changes on disk

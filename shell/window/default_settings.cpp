@@ -39,9 +39,9 @@ ViewerSettings defaultSettings() {
         QMessageBox::warning(QApplication::activeWindow(), "Korvane", text);
     };
     s.chooseScene = [] {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Open", ".",
-                                            "Korvane .3DS files (*.3ds);;" + modelFilter() +
-                                                ";;All files (*)");
+        return QFileDialog::getOpenFileName(
+            QApplication::activeWindow(), "Open", ".",
+            "Korvane .3DS files (*.3ds);;" + modelFilter() + ";;All files (*)");
     };
     s.chooseSaveFile = [](const QString& proposed) {
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), "Save As",

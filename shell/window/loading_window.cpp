@@ -31,7 +31,8 @@ LoadingWindow::LoadingWindow(TextSink tell, TextSink writ, QWidget* parent)
 
 void LoadingWindow::waitForConversion(model::ConversionChild& child, const std::string& name) {
     bool cancelled = false;
-    const auto connection = connect(Cancel, &QPushButton::clicked, [&cancelled] { cancelled = true; });
+    const auto connection =
+        connect(Cancel, &QPushButton::clicked, [&cancelled] { cancelled = true; });
     setWindowTitle("Converting Model");
     Label1->setText(QString::fromLocal8Bit(name.c_str()));
     ProgressBar1->setRange(0, 0);  // busy: the child says nothing of its progress
