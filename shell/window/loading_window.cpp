@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,7 +36,8 @@ void LoadingWindow::waitForConversion(model::ConversionChild& child, const std::
     const auto connection =
         connect(Cancel, &QPushButton::clicked, [&cancelled] { cancelled = true; });
     setWindowTitle("Converting Model");
-    Label1->setText(QString::fromLocal8Bit(name.c_str()));
+    Label1->setText("Converting: " +
+                    QFileInfo(QFile::decodeName(QByteArray::fromStdString(name))).fileName());
     ProgressBar1->setRange(0, 0);  // busy: the child says nothing of its progress
     Cancel->show();
     setFixedSize(320, 120);
