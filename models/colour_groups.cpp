@@ -98,8 +98,11 @@ ColourGroups groupColours(const std::vector<uint32_t>& colours, size_t maxGroups
     std::vector<size_t> order;
     for (size_t i = 0; i < clusters.size(); ++i)
         if (into[i] == i) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return clusters[a].weight > clusters[b].weight; });
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (clusters[a].weight != clusters[b].weight)
+            return clusters[a].weight > clusters[b].weight;
+        return a < b;  // the colour met first
+    });
     std::vector<uint8_t> groupOfCluster(clusters.size());
     ColourGroups g;
     for (size_t k = 0; k < order.size(); ++k) {

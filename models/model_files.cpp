@@ -11,12 +11,6 @@ namespace kv::model {
 
 namespace {
 
-std::string endingOf(const std::string& path) {
-    std::string ext = std::filesystem::path(path).extension().string();
-    for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return ext;
-}
-
 bool startsWithStudioChunk(const std::string& path) {
     const FilePtr f = openRegularFile(path);
     unsigned char id[2] = {};
@@ -24,6 +18,12 @@ bool startsWithStudioChunk(const std::string& path) {
 }
 
 }  // namespace
+
+std::string lowerEnding(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return ext;
+}
 
 const std::vector<std::string>& modelEndings() {
     static const std::vector<std::string> endings = {".obj", ".stl", ".ply",  ".gltf", ".glb",
@@ -33,14 +33,14 @@ const std::vector<std::string>& modelEndings() {
 }
 
 bool isModelFile(const std::string& path) {
-    const std::string ext = endingOf(path);
+    const std::string ext = lowerEnding(path);
     if (ext == ".3ds") return startsWithStudioChunk(path);
     const auto& m = modelEndings();
     return std::find(m.begin(), m.end(), ext) != m.end();
 }
 
 bool isSceneOrModelName(const std::string& path) {
-    const std::string ext = endingOf(path);
+    const std::string ext = lowerEnding(path);
     const auto& m = modelEndings();
     return ext == ".3ds" || std::find(m.begin(), m.end(), ext) != m.end();
 }

@@ -4,6 +4,10 @@
 
 namespace kv::model {
 
+// The ending of a file name, lower case, with its dot (".obj"); empty
+// when it has none.
+std::string lowerEnding(const std::string& path);
+
 // The endings (lower case, with the dot) of the model files the viewer
 // offers to open besides its scenes.
 const std::vector<std::string>& modelEndings();

@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <assimp/Importer.hpp>
-#include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
+#include "models/model_files.h"
 #include "models/texture_colour.h"
 
 namespace kv::model {
@@ -35,12 +34,6 @@ uint32_t packed(const aiColor4D& c) {
         return static_cast<uint32_t>(std::lround(x * 255));
     };
     return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
-}
-
-std::string extensionOf(const std::string& path) {
-    std::string ext = std::filesystem::path(path).extension().string();
-    for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return ext;
 }
 
 // A material's colour: its diffuse texture's mean, else its diffuse (or
@@ -79,7 +72,7 @@ void addMesh(const aiMesh& mesh, uint32_t colour, TriangleMesh& out) {
 }  // namespace
 
 UpAxis upAxisOfFormat(const std::string& path) {
-    const std::string ext = extensionOf(path);
+    const std::string ext = lowerEnding(path);
     return ext == ".3ds" || ext == ".3mf" || ext == ".stl" ? UpAxis::Z : UpAxis::Y;
 }
 

@@ -1,3 +1,5 @@
+#include "shell/headless/model_open.h"
+
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -6,7 +8,6 @@
 
 #include "render/render_thread.h"
 #include "shell/window/display_surface.h"
-#include "shell/headless/model_open.h"
 #include "viewer_fixture.h"
 
 namespace kv {
