@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -11,23 +12,25 @@ namespace kv::model {
 
 namespace {
 
-// Pictures are looked at in a small copy: the mean barely changes.
-constexpr int kSample = 64;
+// The mean is taken over a grid of at most this many samples a side, read
+// straight from the picture (a scaled or converted copy would be made by
+// helper threads for a large picture; one thread does here).
+constexpr int kSamples = 64;
 
 std::optional<uint32_t> meanOf(const QImage& picture) {
     if (picture.isNull()) return std::nullopt;
-    const QImage small =
-        picture.scaled(kSample, kSample, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_RGB32);
+    const int across = std::min(picture.width(), kSamples),
+              down = std::min(picture.height(), kSamples);
     double r = 0, g = 0, b = 0;
-    const double n = double(small.width()) * small.height();
-    for (int y = 0; y < small.height(); ++y)
-        for (int x = 0; x < small.width(); ++x) {
-            const QRgb c = small.pixel(x, y);
+    for (int j = 0; j < down; ++j)
+        for (int i = 0; i < across; ++i) {
+            const QRgb c = picture.pixel(int(int64_t{i} * picture.width() / across),
+                                         int(int64_t{j} * picture.height() / down));
             r += qRed(c);
             g += qGreen(c);
             b += qBlue(c);
         }
+    const double n = double(across) * down;
     const auto channel = [&](double sum) { return static_cast<uint32_t>(sum / n + 0.5) & 255u; };
     return channel(r) << 16 | channel(g) << 8 | channel(b);
 }
