@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include "render/render_thread.h"
+#include "shell/scene_folder.h"
 #include "shell/window/display_surface.h"
+#include "shell/window/scene_watch.h"
 #include "viewer_fixture.h"
 
 namespace kv {
@@ -38,6 +40,20 @@ TEST_F(ModelViewer, OpensAModelAsItsScene) {
     EXPECT_FALSE(form2_->isVisible()) << "the converting window is gone";
 }
 
+// Reload on Change converts a model again when it changes on disk.
+TEST_F(ModelViewer, ReloadOnChangeConvertsTheModelAgain) {
+    MainWindow& w = start();
+    const std::string obj = scene("square.obj", kSquareObj);
+    ASSERT_TRUE(w.openFile(QString::fromStdString(obj), true));
+    ASSERT_EQ(w.state().p, 1);
+    w.menu().ReloadOnChange1->trigger();
+    ASSERT_TRUE(w.watch().active());
+    // A second square beside the first, folded away from it: two polygons.
+    test::writeFile(obj, std::string(kSquareObj) + "v 1 0 1\nv 1 1 1\nf 2 5 6\nf 2 6 3\n");
+    ASSERT_TRUE(spinUntil([&] { return w.state().p == 2; })) << "the model was not read again";
+    EXPECT_TRUE(warnings_.empty());
+}
+
 // Cancel in the converting window ends the child; the open fails as a
 // failed read does, naming the model, and the scene shown stays.
 TEST_F(ModelViewer, CancelStopsTheConversionAndKeepsTheScene) {
@@ -60,6 +76,16 @@ TEST_F(ModelViewer, CancelStopsTheConversionAndKeepsTheScene) {
     EXPECT_EQ(w.state().p, polygons);
     EXPECT_FALSE(form2_->isVisible());
     EXPECT_FALSE(form2_->Cancel->isVisible());
+}
+
+TEST(ModelFolder, NextAndPreviousTakeModelsAmongTheScenes) {
+    const test::ScratchFolder& dir = test::scratch();
+    for (const char* n : {"a.3ds", "b.obj", "c.STL", "d.mtl", "notes.txt"})
+        test::writeFile(dir.path(n), "");
+    EXPECT_EQ(neighbourScene(dir.path("a.3ds"), 1), dir.path("b.obj"));
+    EXPECT_EQ(neighbourScene(dir.path("b.obj"), 1), dir.path("c.STL"));
+    EXPECT_EQ(neighbourScene(dir.path("c.STL"), 1), dir.path("a.3ds"));
+    EXPECT_EQ(neighbourScene(dir.path("a.3ds"), -1), dir.path("c.STL"));
 }
 
 }  // namespace
