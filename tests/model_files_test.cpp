@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QImage>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -126,6 +127,28 @@ TEST(ModelConvert, WritesASceneAndRefusesWhatItCannotRead) {
           "--render square.obj --out x.bmp --polygons 5",
           "--convert square.obj --out x.3ds --polygons 10001"})
         EXPECT_EQ(korvane(args), 2) << args;
+}
+
+// Each material's colour: its diffuse colour, or its texture's mean colour;
+// black would not show on the background and becomes dark grey.
+TEST(ModelConvert, MaterialsGiveTheirColourGroups) {
+    QImage texture(4, 4, QImage::Format_RGB32);
+    texture.fill(qRgb(0, 200, 0));
+    texture.setPixel(0, 0, qRgb(0, 0, 0));  // the mean of 15 x 200 and one 0 green: 188
+    ASSERT_TRUE(texture.save("green.bmp", "BMP"));
+    test::writeFile("m.mtl",
+                    "newmtl red\nKd 1 0 0\nnewmtl tex\nKd 0.2 0.2 0.2\nmap_Kd green.bmp\n"
+                    "newmtl black\nKd 0 0 0\n");
+    test::writeFile("three.obj",
+                    "mtllib m.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 0 0 1\n"
+                    "usemtl red\nf 1 2 3\nusemtl tex\nf 1 3 4\nusemtl black\nf 1 4 5\n");
+    ASSERT_EQ(korvane("--convert three.obj --out three.3ds"), 0) << test::readFile("err.txt");
+    std::vector<std::string> headers;
+    for (const std::string& line : test::crlfLines(test::readFile("three.3ds")))
+        if (line.rfind("//", 0) == 0) headers.push_back(line);
+    std::sort(headers.begin(), headers.end());
+    EXPECT_EQ(headers,
+              (std::vector<std::string>{"//0 188 0 (1)", "//255 0 0 (1)", "//80 80 80 (1)"}));
 }
 
 // A stand-in for the converter: a script that misbehaves as told.
