@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 targets=(scene_reader_fuzz bmp_fuzz jpeg_fuzz pat_fuzz blokkar_picture_fuzz sonfell_sound_fuzz
-         sonfell_coded_sound_fuzz render_fuzz)
+         sonfell_coded_sound_fuzz render_fuzz model_mesh_fuzz)
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${targets[@]}"
   exit 0

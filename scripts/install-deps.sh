@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build, the tests, the source format
 # check, the install checks (validators of the desktop files, metainfo,
-# scene type, manual pages and icons; the .deb's dependency scan) and the
-# demo need and this Debian 12 machine does not have yet.
+# scene type, manual pages and icons; the .deb's dependency scan), the
+# model converter (the import library, the simplifier, the test models, Qt's
+# readers of the textures models use: TGA, TIFF, WebP) and
+# the demo need and this Debian 12 machine does not have yet.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build python3
   qt6-base-dev libjpeg62-turbo-dev libsndfile1-dev pkg-config
+  libassimp-dev libmeshoptimizer-dev assimp-testmodels qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils time
   clang libclang-rt-14-dev llvm clang-format-14

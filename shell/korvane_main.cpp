@@ -8,6 +8,7 @@
 
 #include "korvane_build.h"
 #include "shell/headless/cli_options.h"
+#include "shell/headless/convert_run.h"
 #include "shell/headless/headless_run.h"
 #include "shell/window/viewer_app.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
             return kv::runRender(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
         case kv::CliOptions::Command::Bench:
             return kv::runBench(o, std::cout, std::cerr);
+        case kv::CliOptions::Command::Convert:
+            return kv::runConvert(o, std::cout, std::cerr);
         case kv::CliOptions::Command::Window:
             break;
     }

@@ -4,18 +4,15 @@
 #include <filesystem>
 #include <vector>
 
+#include "models/model_files.h"
+
 namespace kv {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool isSceneName(const fs::path& p) {
-    std::string ext = p.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return ext == ".3ds";
-}
+bool isSceneName(const fs::path& p) { return model::isSceneOrModelName(p.string()); }
 
 std::vector<fs::path> scenesIn(const fs::path& folder) {
     std::vector<fs::path> names;

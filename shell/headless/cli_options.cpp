@@ -20,8 +20,9 @@ QString fromBytes(const std::string& s) {
 }
 std::string toBytes(const QString& s) { return s.toLatin1().toStdString(); }
 
-const char* const kValueOptions[] = {"render", "bench", "out",     "out-pattern", "size",
-                                     "frames", "dt",    "quality", "mode",        "background"};
+const char* const kValueOptions[] = {"render", "bench",       "convert", "polygons",
+                                     "out",    "out-pattern", "size",    "frames",
+                                     "dt",     "quality",     "mode",    "background"};
 const char* const kSwitches[] = {"help",  "h",     "version", "play", "no-vsync",
                                  "watch", "light", "no-pcor", "zbuf", "fsaa"};
 
@@ -42,7 +43,7 @@ bool onlyForeignOptions(const QCommandLineParser& parser, const QStringList& arg
 }
 
 void setCommand(CliOptions& o, bool& seen, CliOptions::Command c) {
-    if (seen) throw UsageError("give only one of --render, --bench, --help, --version");
+    if (seen) throw UsageError("give only one of --render, --bench, --convert, --help, --version");
     seen = true;
     o.command = c;
 }
@@ -64,7 +65,12 @@ OptionKind applyOption(const std::string& name, const std::string& value, CliOpt
     } else if (name == "bench") {
         setCommand(o, commandSeen, Command::Bench);
         o.scene = value;
-    } else if (name == "play")
+    } else if (name == "convert") {
+        setCommand(o, commandSeen, Command::Convert);
+        o.scene = value;
+    } else if (name == "polygons")
+        o.polygons = cliInt(value, "--polygons", 1, 10000);
+    else if (name == "play")
         o.play = true;
     else if (name == "no-vsync")
         o.vsync = false;
@@ -128,6 +134,18 @@ void checkCombination(const CliOptions& o, const std::string& windowOption,
         throw UsageError("--render wants one of --out FILE.bmp and --out-pattern PATTERN");
 }
 
+// --convert takes only its output and polygon count, which nothing else takes.
+void checkConvert(const CliOptions& o, const std::vector<std::string>& names) {
+    const bool converting = o.command == CliOptions::Command::Convert;
+    for (const std::string& n : names) {
+        if (!converting && n == "polygons")
+            throw UsageError("--polygons goes with --convert (see --help)");
+        if (converting && n != "convert" && n != "out" && n != "polygons")
+            throw UsageError("--" + n + " does not go with --convert (see --help)");
+    }
+    if (converting && o.out.empty()) throw UsageError("--convert wants --out SCENE.3ds");
+}
+
 // The picture as the background dialog hands it on: loaded, then turned
 // from platform colours into frame pixels.
 void loadBackgroundPicture(const std::string& fn, State& s) {
@@ -161,6 +179,15 @@ std::string cliUsage() {
            "                      sign): frame k is the picture of --render --frames k.\n"
            "                      Progress is shown when stderr is a terminal.\n"
            "  korvane --bench SCENE.3ds [options]\n"
+           "  korvane --convert MODEL --out SCENE.3ds [--polygons N]\n"
+           "                      a 3-D model (OBJ, STL, PLY, glTF, COLLADA, 3MF, OFF, FBX,\n"
+           "                      3D Studio, ...) as a scene file: colour groups of its\n"
+           "                      materials (at most 10), polygons paired from its\n"
+           "                      triangles (at most N, 10000 by default: a larger model is\n"
+           "                      simplified), centred and sized for the start-up view,\n"
+           "                      lighting and depth buffer on. The window, --render and\n"
+           "                      --bench open models too, converting them this way in a\n"
+           "                      child process with limits on memory, time and output.\n"
            "  korvane --help | --version\n"
            "Options:\n"
            "  --size WxH          frame size, W up to 1024, H = 3W/4 (default 640x480)\n"
@@ -191,7 +218,9 @@ CliOptions parseCli(const std::vector<std::string>& args) {
     bool commandSeen = false;
     std::string windowOption, headlessOption;  // the first of each kind met
     std::map<QString, int> taken;              // values of each option used so far, in order
+    std::vector<std::string> names;
     for (const QString& name : parser.optionNames()) {
+        names.push_back(toBytes(name));
         const bool valued = !parser.values(name).isEmpty();
         const std::string value =
             valued ? toBytes(parser.values(name).at(taken[name]++)) : std::string();
@@ -201,6 +230,7 @@ CliOptions parseCli(const std::vector<std::string>& args) {
     }
     takeScene(parser.positionalArguments(), o);
     checkCombination(o, windowOption, headlessOption);
+    checkConvert(o, names);
     if (o.command == CliOptions::Command::Bench && !o.framesGiven) o.frames = 200;
     return o;
 }

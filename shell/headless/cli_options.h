@@ -26,8 +26,9 @@ private:
 // The whole command line, headless commands and the window alike.
 struct CliOptions {
     // Window: the viewer window, with the scene (if any) open.
-    enum class Command { Window, Help, Version, Render, Bench } command = Command::Window;
-    std::string scene;   // the scene of --render, --bench or the window
+    enum class Command { Window, Help, Version, Render, Bench, Convert } command = Command::Window;
+    std::string
+        scene;  // the scene (or model) of --render, --bench or the window; --convert's model
     bool play = false;   // the window draws at once, without waiting for SPACE
     bool vsync = true;   // the window draws one frame per display refresh
     bool watch = false;  // the window reads the scene again when it changes on disk
@@ -48,6 +49,7 @@ struct CliOptions {
     uint32_t bgGrad1 = 0, bgGrad2 = 0;
     std::string bgPicture;
     int32_t bgPlacement = kCentred;
+    int polygons = 10000;  // --convert: the most polygons its scene holds
 };
 
 // Parses the arguments after the program name, as the system gave them

@@ -12,6 +12,7 @@
 #include "scene/scene_reader.h"
 #include "shell/headless/headless_host.h"
 #include "shell/headless/headless_sink.h"
+#include "shell/headless/model_open.h"
 #include "shell/headless/output_clash.h"
 #include "shell/headless/turntable.h"
 
@@ -33,7 +34,7 @@ bool prepare(const CliOptions& o, State& s, std::ostream& err, std::vector<std::
         return false;
     }
     try {
-        SceneRead read = readScene(s, o.scene, host);
+        SceneRead read = readSceneOrModel(s, o.scene, host);
         textures = read.textureFiles;
         installScene(s, std::move(read), host);
     } catch (const InputError& e) {

@@ -6,12 +6,27 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStringList>
 #include <QUrl>
 
+#include "models/model_files.h"
 #include "render/clock.h"
 #include "shell/window/colour_swatch.h"
 
 namespace kv {
+
+namespace {
+
+// The Open dialog's filter of the model files it offers besides scenes.
+QString modelFilter() {
+    QStringList patterns;
+    for (const std::string& ending : model::modelEndings())
+        patterns << "*" + QString::fromStdString(ending);
+    patterns << "*.3ds";
+    return "3-D models (" + patterns.join(' ') + ")";
+}
+
+}  // namespace
 
 ViewerSettings defaultSettings() {
     ViewerSettings s;
@@ -24,8 +39,9 @@ ViewerSettings defaultSettings() {
         QMessageBox::warning(QApplication::activeWindow(), "Korvane", text);
     };
     s.chooseScene = [] {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), "Open", ".",
-                                            "Korvane .3DS files (*.3ds);;All files (*)");
+        return QFileDialog::getOpenFileName(
+            QApplication::activeWindow(), "Open", ".",
+            "Korvane .3DS files (*.3ds);;" + modelFilter() + ";;All files (*)");
     };
     s.chooseSaveFile = [](const QString& proposed) {
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), "Save As",

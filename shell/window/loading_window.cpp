@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "models/conversion_child.h"
 #include "shell/window/dialog_style.h"
 
 namespace kv {
@@ -21,7 +25,36 @@ LoadingWindow::LoadingWindow(TextSink tell, TextSink writ, QWidget* parent)
     auto* box = new QVBoxLayout(this);
     box->addWidget(Label1);
     box->addWidget(ProgressBar1);
+    Cancel = new QPushButton("Cancel", this);
+    Cancel->hide();
+    box->addWidget(Cancel, 0, Qt::AlignRight);
     setFixedSize(320, 80);
+}
+
+void LoadingWindow::waitForConversion(model::ConversionChild& child, const std::string& name) {
+    bool cancelled = false;
+    const auto connection =
+        connect(Cancel, &QPushButton::clicked, [&cancelled] { cancelled = true; });
+    setWindowTitle("Converting Model");
+    Label1->setText("Converting: " +
+                    QFileInfo(QFile::decodeName(QByteArray::fromStdString(name))).fileName());
+    ProgressBar1->setRange(0, 0);  // busy: the child says nothing of its progress
+    Cancel->show();
+    setFixedSize(320, 120);
+    setWindowModality(Qt::ApplicationModal);
+    showLoading();
+    // User input reaches the window (its Cancel) while the child works.
+    while (!child.wait(20)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (cancelled) child.cancel();
+    }
+    disconnect(connection);
+    hide();
+    setWindowModality(Qt::NonModal);
+    Cancel->hide();
+    setFixedSize(320, 80);
+    ProgressBar1->setRange(0, 100);
+    setWindowTitle("Loading Texture");
 }
 
 // The load runs on the UI thread, so the window is put on the screen and

@@ -6,6 +6,11 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
+
+namespace kv::model {
+class ConversionChild;
+}
 
 namespace kv {
 
@@ -27,8 +32,14 @@ public:
     void progressMax(int v) override;
     void progressPos(int v) override;
 
+    // Shown while a model is converted in a child process, with a working
+    // Cancel (which ends the child); the window is modal meanwhile, so the
+    // rest of the viewer takes no input. Returns once the child has ended.
+    void waitForConversion(model::ConversionChild& child, const std::string& name);
+
     QLabel* Label1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* Cancel = nullptr;  // shown only while a model is converted
 
 private:
     void paintNow();

@@ -9,10 +9,13 @@
 #include <QMimeData>
 #include <optional>
 
+#include "models/model_files.h"
 #include "render/render_thread.h"
 #include "render/scene_install.h"
 #include "scene/scene_reader.h"
+#include "shell/headless/model_open.h"
 #include "shell/scene_folder.h"
+#include "shell/window/loading_window.h"
 #include "shell/window/main_window.h"
 #include "shell/window/scene_watch.h"
 #include "shell/window/view_overlays.h"
@@ -22,13 +25,13 @@ namespace kv {
 
 namespace {
 
-// The local .3ds file a drag carries, if any.
+// The local scene or model file a drag carries, if any.
 QString droppedScene(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
     const QUrl url = data->urls().first();
     if (!url.isLocalFile()) return {};
     const QString path = url.toLocalFile();
-    return path.endsWith(".3ds", Qt::CaseInsensitive) ? path : QString();
+    return model::isSceneOrModelName(QFile::encodeName(path).toStdString()) ? path : QString();
 }
 
 }  // namespace
@@ -78,7 +81,10 @@ bool MainWindow::loadScene(const QString& path, AfterLoad after, const Failed& f
     watch_->markRead();
     std::optional<SceneRead> read;
     try {
-        read.emplace(readScene(*s_, QFile::encodeName(scene_).toStdString(), *host_));
+        const std::string name = QFile::encodeName(scene_).toStdString();
+        read.emplace(readSceneOrModel(*s_, name, *host_, [&](model::ConversionChild& child) {
+            forms_.Form2->waitForConversion(child, name);
+        }));
     } catch (const InputError& e) {
         tellFailure(QString::fromStdString(e.what()) + "\n" + QString::fromStdString(e.where()));
     } catch (const std::exception& e) {
