@@ -14,7 +14,6 @@ struct RunCounters {
     Shared<int32_t> br{0};
     Shared<double> itim{0.0};
     double CPU_Hz = 0.0;
-    static constexpr double eLong = 4294967296.0;
 };
 
 // The hand-over between the UI side and the render thread: rott is set

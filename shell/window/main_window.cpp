@@ -108,8 +108,6 @@ void MainWindow::layoutClient(int cw, int ch) {
     }
     writ("resize");
     const FrameGeometry g = fullScreen_ ? centredFrameGeometry(cw, ch) : kv::frameGeometry(cw, ch);
-    s_->ox = static_cast<uint16_t>(g.ox);
-    s_->oy = static_cast<uint16_t>(g.oy);
     DXDraw1->setGeometry(g.ox, g.oy, g.W, g.H);
     control_->relayout(g.W);
 }
