@@ -2,6 +2,7 @@
 // KV_AVX512 (base/avx512_target.h), so the file builds for any x86-64
 // processor and its code runs only where sweepPath() chose it.
 #include "base/avx512_target.h"
+#include "raster/serial_depths_avx512.h"
 #include "raster/vector_lanes_avx512.h"
 #include "raster/vector_walk.h"
 
@@ -53,62 +54,108 @@ KV_AVX512 inline __mmask16 lastBelowMinusOne(__m512 dz, __mmask16 edge, __mmask1
     return static_cast<__mmask16>(below & ~(same & (below >> 1)));
 }
 
-// One round's candidates, on a block of pixels along a row: the depths
-// held are read and the winners' colours and depths written at once.
+// Up to eight of a round's samples to draw, packed to the low lanes: their
+// texels, depths and pixel offsets. On a block along a row lane j is the
+// pixel at lo + j. The forced ones draw without a test.
+struct Eight {
+    __mmask8 lanes, forced;
+    __m256i texel, at;
+    __m256 z;
+    uint32_t lo;
+};
+
+// Only the winners' texels are read and coloured, and only where there
+// are winners: most rounds of a scene's hidden polygons have none. The
+// winners on a block are written at once, the others one by one (they are
+// few, and a scatter costs as much as a dozen of them).
 template <class Colour>
-KV_AVX512 void drawBlock(const PixelBlock& b, const SampleLanes& s, __m512 dz, const SampleRun& r,
-                         const DepthWalk& d, Colour colour) {
-    const __m512 z = _mm512_castsi512_ps(b.arranged(_mm512_castps_si512(dz)));
-    const __m512 held = _mm512_maskz_loadu_ps(b.block, d.depths + b.lo);
-    const __mmask16 win = _mm512_mask_cmp_ps_mask(b.block, z, held, _CMP_LT_OQ);
-    const __m512i tex = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), win,
-                                                    b.arranged(texelIndex(s.u)), r.texels, 4);
-    _mm512_mask_storeu_epi32(d.frame + b.lo, win, colour(tex));
-    _mm512_mask_storeu_ps(d.depths + b.lo, win, z);
+KV_AVX512 void drawEight(const Eight& e, bool isBlock, const SampleRun& r, const DepthWalk& d,
+                         Colour colour) {
+    const auto read = static_cast<__mmask8>(e.lanes & ~e.forced);
+    const __m256 held =
+        isBlock ? _mm256_maskz_loadu_ps(read, d.depths + e.lo)
+                : _mm256_mmask_i32gather_ps(_mm256_setzero_ps(), read, e.at, d.depths, 4);
+    const auto win =
+        static_cast<__mmask8>(_mm256_mask_cmp_ps_mask(read, e.z, held, _CMP_LT_OQ) | e.forced);
+    if (win == 0) return;
+    const __m256i col = colour.eight(
+        _mm256_mmask_i32gather_epi32(_mm256_setzero_si256(), win, e.texel, r.texels, 4));
+    if (isBlock) {
+        _mm256_mask_storeu_epi32(d.frame + e.lo, win, col);
+        _mm256_mask_storeu_ps(d.depths + e.lo, win, e.z);
+        return;
+    }
+    alignas(32) uint32_t ats[8], cols[8];
+    alignas(32) float zs[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ats), e.at);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(cols), col);
+    _mm256_store_ps(zs, e.z);
+    for (unsigned left = win; left != 0; left &= left - 1) {
+        const int i = __builtin_ctz(left);
+        d.frame[ats[i]] = cols[i];
+        d.depths[ats[i]] = zs[i];
+    }
 }
 
-// One round's candidates anywhere (and the winners on the last column
-// and row, which draw without a read): gathered and scattered.
+// A round's samples to draw, packed as PixelBlock packs them.
+struct Packed {
+    __m512i texel, at, z;
+    __mmask16 lanes, forced;
+    uint32_t lo;
+};
+
+// Lanes 8 * half .. 8 * half + 7 of p.
+KV_AVX512 inline Eight eightOf(const Packed& p, int half) {
+    const auto shift = static_cast<unsigned>(8 * half);
+    const auto part = [half](__m512i v) KV_AVX512 {
+        return half == 0 ? _mm512_castsi512_si256(v) : _mm512_extracti64x4_epi64(v, 1);
+    };
+    return Eight{static_cast<__mmask8>(p.lanes >> shift),
+                 static_cast<__mmask8>(p.forced >> shift),
+                 part(p.texel),
+                 part(p.at),
+                 _mm256_castsi256_ps(part(p.z)),
+                 p.lo + shift};
+}
+
+// Draws the lanes in pick, distinct pixels; those in forced without a test.
 template <class Colour>
-KV_AVX512 void drawLanes(__mmask16 candidates, __mmask16 edgeWins, __m512i at, const SampleLanes& s,
-                         __m512 dz, const SampleRun& r, const DepthWalk& d, Colour colour) {
-    const __m512 held = _mm512_mask_i32gather_ps(_mm512_setzero_ps(), candidates, at, d.depths, 4);
-    const auto win = static_cast<__mmask16>(
-        _mm512_mask_cmp_ps_mask(candidates, dz, held, _CMP_LT_OQ) | edgeWins);
-    const __m512i tex =
-        _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), win, texelIndex(s.u), r.texels, 4);
-    _mm512_mask_i32scatter_epi32(d.frame, win, at, colour(tex), 4);
-    _mm512_mask_i32scatter_ps(d.depths, win, at, dz, 4);
+[[gnu::always_inline]] KV_AVX512 inline void drawPicked(__mmask16 pick, __mmask16 forced,
+                                                        __m512i at, const SampleLanes& s, __m512 dz,
+                                                        const SampleRun& r, const DepthWalk& d,
+                                                        Colour colour) {
+    const PixelBlock b(pick, at);
+    const Packed p{
+        b.arranged(texelIndex(s.u)),
+        b.isBlock ? _mm512_setzero_si512() : b.arranged(at),
+        b.arranged(_mm512_castps_si512(dz)),
+        b.block,
+        static_cast<__mmask16>(
+            forced == 0 ? 0 : _mm512_movepi32_mask(b.arranged(_mm512_movm_epi32(forced)))),
+        b.lo};
+    drawEight(eightOf(p, 0), b.isBlock, r, d, colour);
+    if (b.block > 0xFF) drawEight(eightOf(p, 1), b.isBlock, r, d, colour);
 }
 
 template <class Colour, bool Edges>
 KV_AVX512 void walkDepthLanes(const SampleRun& r, const DepthWalk& d, Colour colour) {
     SampleLanes s(r);
     const __m512i stride = _mm512_set1_epi32(static_cast<int32_t>(d.mv));
-    const float step = d.step;
-    float z = d.z;
-    alignas(64) float zs[16];
+    SerialDepths depths(d.z, d.step);
     for (int64_t done = 0; done < r.count; done += 16) {
         const RoundLanes lanes = roundLanes(r.count - done);
-        for (float& v : zs) {
-            v = z;
-            z = z + step;
-        }
-        const __m512 dz = _mm512_load_ps(zs);
+        const __m512 dz = depths.next(lanes.valid);
         const __m512i at = pixelOffsets(s.x, s.y, stride);
         const __mmask16 same = samePixelAsNext(at, lanes);
-        __mmask16 candidates = lowestOfGroups(dz, step, lanes, same), edgeWins = 0;
+        __mmask16 candidates = lowestOfGroups(dz, d.step, lanes, same), edgeWins = 0;
         if constexpr (Edges) {
             const auto edge = static_cast<__mmask16>(reaches(lanes.valid, s.x, d.mx) |
                                                      reaches(lanes.valid, s.y, d.my));
             edgeWins = lastBelowMinusOne(dz, edge, same);
             candidates &= static_cast<__mmask16>(~edge);
         }
-        const PixelBlock b(candidates, at);
-        if (edgeWins == 0 && b.isBlock)
-            drawBlock(b, s, dz, r, d, colour);
-        else
-            drawLanes(candidates, edgeWins, at, s, dz, r, d, colour);
+        drawPicked(static_cast<__mmask16>(candidates | edgeWins), edgeWins, at, s, dz, r, d,
+                   colour);
         s.advance();
     }
 }

@@ -67,8 +67,10 @@ KV_AVX512 inline __m512i texelIndex(__m512i u) {
     return _mm512_min_epu32(_mm512_srli_epi32(u, 16), _mm512_set1_epi32(255));
 }
 
+// The colours of sixteen texels, or of eight.
 struct PlainLanes {
     KV_AVX512 __m512i operator()(__m512i t) const { return t; }
+    KV_AVX512 __m256i eight(__m256i t) const { return t; }
 };
 
 // LitColour's rounding of lum * channel (ties to even), eight lanes of
@@ -80,18 +82,18 @@ struct LitLanes {
         return _mm512_cvttpd_epi32(
             _mm512_roundscale_pd(p, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
     }
-    KV_AVX512 __m512i scaled(__m512i c) const {
-        const __m256i lo = scaled8(_mm512_castsi512_si256(c));
-        const __m256i hi = scaled8(_mm512_extracti64x4_epi64(c, 1));
-        return _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
+    KV_AVX512 __m256i eight(__m256i t) const {
+        const __m256i ff = _mm256_set1_epi32(255);
+        const __m256i r = scaled8(_mm256_and_si256(_mm256_srli_epi32(t, 16), ff));
+        const __m256i g = scaled8(_mm256_and_si256(_mm256_srli_epi32(t, 8), ff));
+        const __m256i b = scaled8(_mm256_and_si256(t, ff));
+        return _mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(r, 16), _mm256_slli_epi32(g, 8)),
+                                b);
     }
     KV_AVX512 __m512i operator()(__m512i t) const {
-        const __m512i ff = _mm512_set1_epi32(255);
-        const __m512i r = scaled(_mm512_and_si512(_mm512_srli_epi32(t, 16), ff));
-        const __m512i g = scaled(_mm512_and_si512(_mm512_srli_epi32(t, 8), ff));
-        const __m512i b = scaled(_mm512_and_si512(t, ff));
-        return _mm512_add_epi32(_mm512_add_epi32(_mm512_slli_epi32(r, 16), _mm512_slli_epi32(g, 8)),
-                                b);
+        const __m256i lo = eight(_mm512_castsi512_si256(t));
+        const __m256i hi = eight(_mm512_extracti64x4_epi64(t, 1));
+        return _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
     }
 };
 

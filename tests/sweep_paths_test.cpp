@@ -168,12 +168,13 @@ TEST_P(SweepPathsFill, EveryOfferedPathDrawsTheScalarPicture) {
 }
 
 // The plain and lit fills, and both depth-tested ones with every case of
-// depths.
+// depths; the lit depth-tested one with brightnesses of every kind too.
 std::vector<Fill> fills() {
-    std::vector<Fill> all = {Fill{false, false, 0},       Fill{true, false, 0.5},
-                             Fill{true, false, 0.999991}, Fill{true, false, 1.7},
-                             Fill{true, false, -0.3},     Fill{true, false, 9e6},
-                             Fill{true, false, NAN},      Fill{true, true, NAN}};
+    std::vector<Fill> all = {
+        Fill{false, false, 0},  Fill{true, false, 0.5},  Fill{true, false, 0.999991},
+        Fill{true, false, 1.7}, Fill{true, false, -0.3}, Fill{true, false, 9e6},
+        Fill{true, false, NAN}, Fill{true, true, NAN},   Fill{true, true, -0.3},
+        Fill{true, true, 1.7},  Fill{true, true, 9e6}};
     for (const Depths& d : kDepthCases) {
         all.push_back(Fill{false, true, 0, d});
         all.push_back(Fill{true, true, 0.7, d});
