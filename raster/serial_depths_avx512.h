@@ -18,10 +18,10 @@ namespace kv {
 // depth by the same amount, the first one's, so the guess takes that
 // move per sample from an anchor, which does not hang on the last round
 // (the rounds' additions overlap). Where the move changes (the depth
-// crosses a power of two, or stays from some sample on) the guess fails
-// once: the round's depths are then added one by one, and the anchor
-// moves to the next round with the new move. A step half-way between two
-// spacings moves the depth unevenly and is added one by one throughout.
+// crosses a power of two, stays from some sample on, or a step half-way
+// between two spacings settles on the even one) the guess fails once: the
+// round's depths are then added one by one, and the anchor moves to the
+// next round with the new move.
 class SerialDepths {
 public:
     // The depth of the first sample and the step, both finite.
