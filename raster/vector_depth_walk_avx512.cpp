@@ -104,17 +104,19 @@ struct Packed {
     uint32_t lo;
 };
 
+// Lanes 8 * half .. 8 * half + 7 of v.
+KV_AVX512 inline __m256i halfOf(__m512i v, int half) {
+    return half == 0 ? _mm512_castsi512_si256(v) : _mm512_extracti64x4_epi64(v, 1);
+}
+
 // Lanes 8 * half .. 8 * half + 7 of p.
 KV_AVX512 inline Eight eightOf(const Packed& p, int half) {
     const auto shift = static_cast<unsigned>(8 * half);
-    const auto part = [half](__m512i v) KV_AVX512 {
-        return half == 0 ? _mm512_castsi512_si256(v) : _mm512_extracti64x4_epi64(v, 1);
-    };
     return Eight{static_cast<__mmask8>(p.lanes >> shift),
                  static_cast<__mmask8>(p.forced >> shift),
-                 part(p.texel),
-                 part(p.at),
-                 _mm256_castsi256_ps(part(p.z)),
+                 halfOf(p.texel, half),
+                 halfOf(p.at, half),
+                 _mm256_castsi256_ps(halfOf(p.z, half)),
                  p.lo + shift};
 }
 
