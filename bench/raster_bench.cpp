@@ -68,6 +68,24 @@ void BM_DepthSweepFillLit(benchmark::State& st) {
 }
 BENCHMARK(BM_DepthSweepFillLit);
 
+// A relief's small tiles, turned a little, lit and at high quality: short
+// sample lines, few samples a line, the depth fills' common case. The
+// tiles overlap their neighbours, half of them nearer.
+void BM_DepthSweepFillTiles(benchmark::State& st) {
+    Scene sc;
+    timeDepthFill(st, sc, true, [&] {
+        for (int32_t row = 0; row < 24; ++row)
+            for (int32_t col = 0; col < 32; ++col) {
+                const int32_t x = 20 + col * 30, y = 20 + row * 30;
+                kv::depthSweepFillLit(sc.frame(),
+                                      {x, y, x + 33, y + 7, x - 6, y + 32, x + 27, y + 39}, *sc.t,
+                                      3.0, sc.depths, 0.7);
+                sc.depths[1].z = 10.0 + ((row + col) % 2);
+            }
+    });
+}
+BENCHMARK(BM_DepthSweepFillTiles);
+
 // A polygon reaching far off the frame: the depth of each line's first
 // on-frame sample comes from thousands of skipped additions.
 void BM_DepthSweepFillFarOff(benchmark::State& st) {

@@ -1,7 +1,8 @@
+#include <cmath>
+
+#include "raster/colour_paths.h"
 #include "raster/fills.h"
 #include "raster/float_steps.h"
-#include "raster/lit_colour.h"
-#include "raster/sweep.h"
 
 namespace kv {
 
@@ -26,8 +27,9 @@ bool keepsOffTheLastColumnAndRow(const SampleRun& r, uint32_t mx, uint32_t my) {
 // The sweep skips off-target samples without calling plot(); the depth of
 // the first plotted sample is the one the skipped single-precision
 // additions would have reached, and the side depths advance on every line,
-// skipped ones included.
-template <class Colour>
+// skipped ones included. On the vector path, runs long enough with finite
+// depths go to the vector walk.
+template <class Colour, SweepPath Path>
 struct DepthShader {
     // The depth of a line's first sample on the target, and its step.
     struct Line {
@@ -60,7 +62,12 @@ struct DepthShader {
     // which the stores cannot be taken to change.
     void walk(const SampleRun& run, uint32_t mv, Line l) {
         const auto mx = static_cast<uint32_t>(t.mx), my = static_cast<uint32_t>(t.my);
-        if (keepsOffTheLastColumnAndRow(run, mx, my))
+        const bool offEdges = keepsOffTheLastColumnAndRow(run, mx, my);
+        if (Path == SweepPath::Avx512 && run.count >= kVectorRunMin && std::isfinite(l.z) &&
+            std::isfinite(l.step))
+            return walkVector(run, DepthWalk{t.q, t.zb, mv, mx, my, l.z, l.step, !offEdges},
+                              colour);
+        if (offEdges)
             walkWith(run, mv, l, [](uint32_t, uint32_t, float held) { return held; });
         else
             walkWith(run, mv, l, [mx, my](uint32_t px, uint32_t py, float held) {
@@ -87,14 +94,14 @@ struct DepthShader {
 
 void depthSweepFill(const DrawTarget& t, const Quad& c, const texture& a, double eQuality,
                     const poly& depth) {
-    DepthShader<PlainColour> sh{t, depth, PlainColour{}};
-    sweepQuadOnPath(t, c, a, eQuality, sh);
+    sweepWith<DepthShader>(
+        t, c, a, eQuality, [] { return PlainColour{}; }, depth);
 }
 
 void depthSweepFillLit(const DrawTarget& t, const Quad& c, const texture& a, double eQuality,
                        const poly& depth, double lum) {
-    DepthShader<LitColour> sh{t, depth, LitColour(lum)};
-    sweepQuadOnPath(t, c, a, eQuality, sh);
+    sweepWith<DepthShader>(
+        t, c, a, eQuality, [lum] { return LitColour(lum); }, depth);
 }
 
 }  // namespace kv

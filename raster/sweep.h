@@ -123,13 +123,4 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
     }
 }
 
-// sweepQuad on the path the fills take now.
-template <class Shader>
-void sweepQuadOnPath(const DrawTarget& S, const Quad& c, const texture& a, double eQuality,
-                     Shader& shader) {
-    if (sweepPath() == SweepPath::Avx512)
-        return sweepQuad<SweepPath::Avx512>(S, c, a, eQuality, shader);
-    sweepQuad<SweepPath::Scalar>(S, c, a, eQuality, shader);
-}
-
 }  // namespace kv

@@ -16,6 +16,25 @@ void walkPlainAvx512(const SampleRun& r, uint32_t mv, uint32_t* frame);
 // must fit 32 bits (|lum| <= 8e6, as LitColour::quick() tells).
 void walkLitAvx512(const SampleRun& r, uint32_t mv, uint32_t* frame, double lum);
 
+// The depth-tested walk's target and the depth of the run's first sample
+// and its step (both finite), added one sample after another in single
+// precision. The run's samples all lie on the frame of mx + 1 by my + 1
+// pixels of row stride mv (more than mx); edges tells that the run may
+// reach the last column or row, where the held depth reads -1.
+struct DepthWalk {
+    uint32_t* frame;
+    float* depths;
+    uint32_t mv, mx, my;
+    float z, step;
+    bool edges;
+};
+// The depth-tested sample walks of the plain and lit fills: each writes
+// exactly what the scalar depth-tested walk writes, the colour and depth
+// of every sample whose depth lies strictly below the depth held at its
+// pixel, in order.
+void walkDepthPlainAvx512(const SampleRun& r, const DepthWalk& d);
+void walkDepthLitAvx512(const SampleRun& r, const DepthWalk& d, double lum);
+
 // Runs shorter than this take the scalar walk: the vector set-up costs more
 // than it saves there.
 inline constexpr int64_t kVectorRunMin = 8;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,11 +30,41 @@ struct Picture {
     std::vector<float> zb = std::vector<float>(kW * kH, 1e30f);
 };
 
+// Corner depths of the depth-tested fills: z[k - 1] for corner k, plus
+// spread times a share that differs from quad to quad.
+struct Depths {
+    const char* name;
+    std::array<double, 4> z;
+    double spread;
+};
+
+// Depths on one scale for all quads, on which they overlap each other at
+// equal depths, and depth steps along the sample lines of every kind.
+const std::vector<Depths> kDepthCases = {
+    {"Varied", {1, 1, 1, 1}, 1.0},
+    {"Flat", {5, 5, 5, 5}, 0},                          // step 0
+    {"RisingAcross", {1, 9, 1, 9}, 0.25},               // steps > 0 along the lines
+    {"FallingAcross", {9, 1, 9, 1}, 0.25},              // steps < 0
+    {"AlongSides", {1, 1, 9, 9}, 0},                    // a depth per line
+    {"Tiny", {1000, 1000.0005, 1000.001, 1000}, 1e-4},  // depth + step == depth
+    {"FallingPastTwo", {-1.99999, -2.00002, -1.99999, -2.00002}, 1e-6},  // falls, then stays
+    {"RisingPastTwo", {1.99999, 2.00002, 1.99999, 2.00002}, 1e-6},       // rises, then stays
+    {"FallingToTwo", {2.00002, 1.99999, 2.00002, 1.99999}, 1e-6},        // stays, then falls
+    {"BelowMinusOne", {-5, -4, -3, -2}, 0.5},   // drawn on the last column and row too
+    {"AcrossMinusOne", {-3, 1, -2, 0.5}, 0.3},  // there in part
+    {"BackAcrossMinusOne", {1, -3, 0.5, -2}, 0.3},
+    {"Huge", {-3.4e38, 3.4e38, 3.4e38, -3.4e38}, 0},
+    {"NaN", {1, 2, 3, NAN}, 1.0},
+    {"Infinite", {1, INFINITY, 2, 3}, 1.0},
+    {"MinusInfinite", {-INFINITY, 1, 2, 3}, 1.0},
+};
+
 // One of the four sweep fills; lum < 0 picks the unlit ones, depth the
-// depth-tested ones.
+// depth-tested ones, with corner depths of depths.
 struct Fill {
     bool lit, depth;
     double lum;
+    Depths depths = kDepthCases[0];
 };
 
 // Quadrilaterals whose sample lines are short and long, run right, left,
@@ -77,7 +111,8 @@ Picture draw(SweepPath path, const Fill& f, double eq,
     for (const auto& [top, bottom] : bands)
         for (const Quad& c : quads()) {
             const DrawTarget t{p.q.data(), p.zb.data(), kW, kW - 1, kH - 1, top, bottom};
-            for (int k = 1; k <= 4; ++k) depth[k].z = 1.0 + ((n * 7 + k * 3) % 11) / 3.0;
+            for (int k = 1; k <= 4; ++k)
+                depth[k].z = f.depths.z[k - 1] + f.depths.spread * ((n * 7 + k * 3) % 11) / 3.0;
             ++n;
             if (f.depth && f.lit) depthSweepFillLit(t, c, tex, eq, depth, f.lum);
             if (f.depth && !f.lit) depthSweepFill(t, c, tex, eq, depth);
@@ -85,6 +120,17 @@ Picture draw(SweepPath path, const Fill& f, double eq,
             if (!f.depth && !f.lit) sweepFill(t, c, tex, eq);
         }
     return p;
+}
+
+std::vector<uint32_t> bitsOf(const std::vector<float>& v) {
+    std::vector<uint32_t> bits(v.size());
+    std::transform(v.begin(), v.end(), bits.begin(),
+                   [](float f) { return std::bit_cast<uint32_t>(f); });
+    return bits;
+}
+
+void PrintTo(const Fill& f, std::ostream* os) {
+    *os << (f.lit ? "lit " : "plain ") << (f.depth ? f.depths.name : "") << " lum " << f.lum;
 }
 
 // Each fill is a test of its own, so that the cases spread over the cores.
@@ -101,28 +147,48 @@ TEST_P(SweepPathsFill, EveryOfferedPathDrawsTheScalarPicture) {
         {{97, 97}, {250, 240}},  // one row, and an empty band
     };
     const Fill& f = GetParam();
+    // Non-finite corner depths leave most samples undrawn: a picture may
+    // stay blank, but not all of them.
+    const bool finite = std::all_of(f.depths.z.begin(), f.depths.z.end(),
+                                    [](double z) { return std::isfinite(z); });
+    bool drew = false;
     for (double eq : {0.37, 1.2, 1.8, 3.0, 4.3})
         for (size_t b = 0; b < bandings.size(); ++b) {
             const Picture scalar = draw(SweepPath::Scalar, f, eq, bandings[b], *tex);
             const Picture vector = draw(SweepPath::Avx512, f, eq, bandings[b], *tex);
             const std::string what =
                 " quality " + std::to_string(eq) + " banding " + std::to_string(b);
-            ASSERT_NE(scalar.q, Picture{}.q) << what;
+            const bool blank = scalar.q == Picture{}.q;
+            ASSERT_FALSE(blank && finite) << what;
+            drew = drew || !blank;
             ASSERT_EQ(vector.q, scalar.q) << what;
-            ASSERT_EQ(vector.zb, scalar.zb) << what;
+            ASSERT_EQ(bitsOf(vector.zb), bitsOf(scalar.zb)) << what;  // -0 is not 0 here
         }
+    EXPECT_TRUE(drew);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fills, SweepPathsFill,
-    ::testing::Values(Fill{false, false, 0}, Fill{true, false, 0.5}, Fill{true, false, 0.999991},
-                      Fill{true, false, 1.7}, Fill{true, false, -0.3}, Fill{true, false, 9e6},
-                      Fill{true, false, NAN}, Fill{false, true, 0}, Fill{true, true, 0.7}),
-    [](const ::testing::TestParamInfo<Fill>& param) {
-        const Fill& f = param.param;
-        std::string name = std::string(f.lit ? "Lit" : "Plain") + (f.depth ? "Depth" : "");
-        return name + "_" + std::to_string(param.index);
-    });
+// The plain and lit fills, and both depth-tested ones with every case of
+// depths; the lit depth-tested one with brightnesses of every kind too.
+std::vector<Fill> fills() {
+    std::vector<Fill> all = {
+        Fill{false, false, 0},  Fill{true, false, 0.5},  Fill{true, false, 0.999991},
+        Fill{true, false, 1.7}, Fill{true, false, -0.3}, Fill{true, false, 9e6},
+        Fill{true, false, NAN}, Fill{true, true, NAN},   Fill{true, true, -0.3},
+        Fill{true, true, 1.7},  Fill{true, true, 9e6}};
+    for (const Depths& d : kDepthCases) {
+        all.push_back(Fill{false, true, 0, d});
+        all.push_back(Fill{true, true, 0.7, d});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, SweepPathsFill, ::testing::ValuesIn(fills()),
+                         [](const ::testing::TestParamInfo<Fill>& param) {
+                             const Fill& f = param.param;
+                             std::string name = std::string(f.lit ? "Lit" : "Plain");
+                             if (f.depth) name += std::string("Depth") + f.depths.name;
+                             return name + "_" + std::to_string(param.index);
+                         });
 
 // Every quad's four edges and its diagonals as anti-aliased lines, over a
 // noisy frame (the blends read what is there), in each band of rows.
