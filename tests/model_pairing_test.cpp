@@ -86,7 +86,8 @@ TEST(ModelPairing, FoldedNeighboursStayTriangles) {
 struct LoneTriangleFill : test::FillFixture {
     // Signed distance in pixels of (x, y) inside the triangle (negative
     // outside).
-    static double inside(const std::array<std::array<double, 2>, 3>& t, double x, double y) {
+    static double inside(const std::array<std::array<double, 2>, 3>& tri, double x, double y) {
+        const auto& t = tri;
         const double turn =
             (t[1][0] - t[0][0]) * (t[2][1] - t[0][1]) - (t[1][1] - t[0][1]) * (t[2][0] - t[0][0]);
         const double side = turn > 0 ? 1 : -1;
@@ -99,11 +100,11 @@ struct LoneTriangleFill : test::FillFixture {
         }
         return d;
     }
-    void expectWholeTriangle(const std::array<std::array<double, 2>, 3>& t, const char* what) {
+    void expectWholeTriangle(const std::array<std::array<double, 2>, 3>& tri, const char* what) {
         int missing = 0, stray = 0;
         for (int y = 0; y <= s->my; ++y)
             for (int x = 0; x <= s->mx; ++x) {
-                const double d = inside(t, x + 0.5, y + 0.5);
+                const double d = inside(tri, x + 0.5, y + 0.5);
                 const bool drawn = test::pixel(*s, x, y) != kUnset;
                 if (d > 1.5 && !drawn) ++missing;
                 if (d < -1.5 && drawn) ++stray;
@@ -121,18 +122,18 @@ TEST_F(LoneTriangleFill, BothFillsDrawItWhole) {
         {{{50, 400}, {600, 390}, {320, 60}}},
         {{{100, 100}, {500, 110}, {110, 130}}},  // a thin sliver
     };
-    for (const auto& t : shapes) {
+    for (const auto& tri : shapes) {
         const QuadCorners q = model::loneTriangle(0, 1, 2, 0);
-        const auto x = [&](int k) { return static_cast<int32_t>(t[q.corner[size_t(k)]][0]); };
-        const auto y = [&](int k) { return static_cast<int32_t>(t[q.corner[size_t(k)]][1]); };
+        const auto x = [&](int k) { return static_cast<int32_t>(tri[q.corner[size_t(k)]][0]); };
+        const auto y = [&](int k) { return static_cast<int32_t>(tri[q.corner[size_t(k)]][1]); };
         const Quad c{x(0), y(0), x(1), y(1), x(2), y(2), x(3), y(3)};
         for (int fill = 0; fill < 2; ++fill) {
             SetUp();
             if (fill == 0)
-                sweepFill(frame(), c, *this->t, quality::kLow);
+                sweepFill(frame(), c, *t, quality::kLow);
             else
-                twoTriangleFill(frame(), e, c, *this->t);
-            expectWholeTriangle(t, fill == 0 ? "sweep fill" : "two-triangle fill");
+                twoTriangleFill(frame(), e, c, *t);
+            expectWholeTriangle(tri, fill == 0 ? "sweep fill" : "two-triangle fill");
         }
     }
 }
