@@ -60,30 +60,16 @@ void MainWindow::initstuff() {
     std::string root = QDir::currentPath().toStdString();
     if (root.empty() || root.back() != '/') root += '/';
     s_->fRootDir = root;
-    s_->zBufferOn = false;
-    s_->gt = true;
-    s_->gl = false;
-    s_->gc = 1;
     readBuildNumber();
     s_->isDebug = "RELEASE";
 }
 
-void MainWindow::setOptionValues() {
-    State& s = *s_;
-    s.ssp = true;
-    s.zlimit = 0;
-    s.kbConst = 1.0;
-    s.kbLasttime = settings_.dayClock();
-    s.kbSens = 5.0;
-    s.opMethod = kBlackBackground;
-    s.opDType = kCentred;
-    s.opSolid = 0x0000CE;
-    s.opGrad1 = 0x6E2F05;
-    s.opGrad2 = 0x1A8D00;
-    s.mpLight = 0;
-    s.pcOn = 1;
-    s.eQuality = quality::kLow;
-}
+// The options, the background and the motion start at the values their
+// parts of the state are made with (render_options.h,
+// background_settings.h, motion_state.h, run_state.h: frozen, black
+// background, fills without outlines, no lighting or depth test, the
+// sweep fill at low quality); only the key gate's clock starts here.
+void MainWindow::setOptionValues() { s_->kbLasttime = settings_.dayClock(); }
 
 void MainWindow::readBuildNumber() {
     try {
