@@ -9,6 +9,8 @@ namespace kv {
 // The options a scene file's option lines switch, as the viewer's menu
 // commands of the same names.
 enum class MenuOption { Fsaa, Pcor, Light, Zbuf };
+inline constexpr MenuOption kMenuOptions[] = {MenuOption::Fsaa, MenuOption::Pcor, MenuOption::Light,
+                                              MenuOption::Zbuf};
 
 // What the scene reader needs from the program around it: the menu
 // commands, texture loading, the log and the user.

@@ -5,6 +5,7 @@
 
 #include "images/image_loader.h"
 #include "images/swapcolor.h"
+#include "render/option_switches.h"
 #include "shell/headless/cli_values.h"
 #include "shell/headless/frame_pattern.h"
 
@@ -238,10 +239,10 @@ CliOptions parseCli(const std::vector<std::string>& args) {
 void applyCli(const CliOptions& o, State& s) {
     layoutFrame(s, o.width);
     s.eQuality = o.quality;
-    s.mpLight = o.light ? 1 : 0;
-    s.pcOn = o.noPcor ? 0 : 1;
-    s.zBufferOn = o.zbuf;
-    s.fsaaChecked = o.fsaa;
+    setOption(s, MenuOption::Light, o.light);
+    setOption(s, MenuOption::Pcor, !o.noPcor);
+    setOption(s, MenuOption::Zbuf, o.zbuf);
+    setOption(s, MenuOption::Fsaa, o.fsaa);
     s.setLineMode(o.mode);
     s.opMethod = o.bgMethod;
     s.opSolid = o.bgSolid;

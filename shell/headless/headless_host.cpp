@@ -1,6 +1,7 @@
 #include "shell/headless/headless_host.h"
 
 #include "images/texture_loader.h"
+#include "render/option_switches.h"
 
 namespace kv {
 
@@ -19,36 +20,9 @@ private:
 
 }  // namespace
 
-bool HeadlessHost::checked(MenuOption o) {
-    switch (o) {
-        case MenuOption::Fsaa:
-            return s_.fsaaChecked;
-        case MenuOption::Pcor:
-            return s_.pcOn == 1;
-        case MenuOption::Light:
-            return s_.mpLight == 1;
-        case MenuOption::Zbuf:
-            return s_.zBufferOn;
-    }
-    return false;
-}
+bool HeadlessHost::checked(MenuOption o) { return optionOn(s_, o); }
 
-void HeadlessHost::click(MenuOption o) {
-    switch (o) {
-        case MenuOption::Fsaa:
-            s_.fsaaChecked = !s_.fsaaChecked;
-            break;
-        case MenuOption::Pcor:
-            s_.pcOn = s_.pcOn == 1 ? 0 : 1;
-            break;
-        case MenuOption::Light:
-            s_.mpLight = s_.mpLight == 1 ? 0 : 1;
-            break;
-        case MenuOption::Zbuf:
-            s_.zBufferOn = !s_.zBufferOn;
-            break;
-    }
-}
+void HeadlessHost::click(MenuOption o) { setOption(s_, o, !optionOn(s_, o)); }
 
 void HeadlessHost::loadtexture(texture& slot, const std::string& fn) {
     HostReporter rep(log_);

@@ -12,6 +12,7 @@
 
 #include "render/render_control.h"
 #include "render/state.h"
+#include "scene/scene_host.h"
 #include "shell/keyboard.h"
 #include "shell/log.h"
 #include "shell/window/main_menu.h"
@@ -100,6 +101,8 @@ public:
     State& state() { return *s_; }
     RenderControl& control() { return *control_; }
     MainMenu& menu() { return menu_; }
+    // The Options menu's switch for o.
+    QAction* optionAction(MenuOption o) const;
     DisplaySurface* DXDraw1 = nullptr;
     Log& log() { return log_; }
 
@@ -122,6 +125,8 @@ private:
     void key(int code);
     void connectMenu();
     void connectOptions();
+    // The switches' check marks, drawn from the options.
+    void updateOptionMarks();
     void connectView();
     // A drag of (dx, dy) pixels: the left button turns the scene about its
     // pivot, the others move it in the screen plane.

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 
+#include "render/option_switches.h"
 #include "shell/help_page.h"
 #include "shell/window/about_box.h"
 #include "shell/window/background_dialog.h"
@@ -35,20 +36,37 @@ void MainWindow::connectMenu() {
     updateSceneCommands();
 }
 
-// Each switch flips its check mark (the menu does that) and its option
-// together, so the check mark always shows the option's state.
+// The options are the one state: a switch sets its option, and the check
+// marks are then drawn from the options (updateOptionMarks).
 void MainWindow::connectOptions() {
     State& s = *s_;
-    MainMenu& m = menu_;
-    connect(m.FullscreenAntialiasing1, &QAction::triggered, this,
-            [&s, &m] { s.fsaaChecked = m.FullscreenAntialiasing1->isChecked(); });
-    connect(m.Lighting1, &QAction::triggered, this,
-            [&s, &m] { s.mpLight = m.Lighting1->isChecked() ? 1 : 0; });
-    connect(m.Perspcorrection1, &QAction::triggered, this, [&s] { s.pcOn = s.pcOn == 1 ? 0 : 1; });
-    connect(m.Zbuffer1, &QAction::triggered, this, [&s] { s.zBufferOn = !s.zBufferOn; });
-    connect(m.Low1, &QAction::triggered, this, [&s] { s.eQuality = quality::kLow; });
-    connect(m.Medium1, &QAction::triggered, this, [&s] { s.eQuality = quality::kMedium; });
-    connect(m.High1, &QAction::triggered, this, [&s] { s.eQuality = quality::kHigh; });
+    for (const MenuOption o : kMenuOptions)
+        connect(optionAction(o), &QAction::triggered, this, [this, &s, o] {
+            setOption(s, o, !optionOn(s, o));
+            updateOptionMarks();
+        });
+    connect(menu_.Low1, &QAction::triggered, this, [&s] { s.eQuality = quality::kLow; });
+    connect(menu_.Medium1, &QAction::triggered, this, [&s] { s.eQuality = quality::kMedium; });
+    connect(menu_.High1, &QAction::triggered, this, [&s] { s.eQuality = quality::kHigh; });
+    updateOptionMarks();
+}
+
+QAction* MainWindow::optionAction(MenuOption o) const {
+    switch (o) {
+        case MenuOption::Fsaa:
+            return menu_.FullscreenAntialiasing1;
+        case MenuOption::Pcor:
+            return menu_.Perspcorrection1;
+        case MenuOption::Light:
+            return menu_.Lighting1;
+        case MenuOption::Zbuf:
+            return menu_.Zbuffer1;
+    }
+    return nullptr;
+}
+
+void MainWindow::updateOptionMarks() {
+    for (const MenuOption o : kMenuOptions) optionAction(o)->setChecked(optionOn(*s_, o));
 }
 
 void MainWindow::adjFOV() {

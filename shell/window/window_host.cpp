@@ -3,33 +3,16 @@
 #include <QAction>
 
 #include "images/texture_loader.h"
+#include "render/option_switches.h"
 #include "scene/scene_reader.h"
 #include "shell/window/loading_window.h"
 #include "shell/window/main_window.h"
 
 namespace kv {
 
-namespace {
+bool WindowHost::checked(MenuOption o) { return optionOn(w_.state(), o); }
 
-QAction* optionItem(MainMenu& m, MenuOption o) {
-    switch (o) {
-        case MenuOption::Fsaa:
-            return m.FullscreenAntialiasing1;
-        case MenuOption::Pcor:
-            return m.Perspcorrection1;
-        case MenuOption::Light:
-            return m.Lighting1;
-        case MenuOption::Zbuf:
-            return m.Zbuffer1;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-bool WindowHost::checked(MenuOption o) { return optionItem(w_.menu(), o)->isChecked(); }
-
-void WindowHost::click(MenuOption o) { optionItem(w_.menu(), o)->trigger(); }
+void WindowHost::click(MenuOption o) { w_.optionAction(o)->trigger(); }
 
 // The texture loader shows the window and hides it again, also when the
 // load ends with an error.
