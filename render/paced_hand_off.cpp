@@ -1,10 +1,8 @@
 #include "render/paced_hand_off.h"
 
-#include "render/render_thread.h"
-
 namespace kv {
 
-bool PacedHandOff::present(Trd& t, const uint32_t* image, int w, int h) {
+bool PacedHandOff::present(PresentingThread& t, const uint32_t* image, int w, int h) {
     uint64_t seq;
     {
         std::lock_guard<std::mutex> g(m_);
@@ -23,7 +21,7 @@ bool PacedHandOff::present(Trd& t, const uint32_t* image, int w, int h) {
 }
 
 bool PacedHandOff::take(const Copy& copy) {
-    Trd* t = nullptr;
+    PresentingThread* t = nullptr;
     uint64_t seq = 0;
     {
         std::lock_guard<std::mutex> g(m_);
@@ -38,7 +36,7 @@ bool PacedHandOff::take(const Copy& copy) {
 }
 
 bool PacedHandOff::shown() {
-    Trd* t = nullptr;
+    PresentingThread* t = nullptr;
     uint64_t seq = 0;
     {
         std::lock_guard<std::mutex> g(m_);
@@ -55,7 +53,7 @@ bool PacedHandOff::shown() {
 // object is still there: render threads are ended and destroyed only on the
 // display's own thread, the one calling here. A thread that withdrew its
 // frame meanwhile gets a number it no longer waits for.
-void PacedHandOff::release(Trd* t, uint64_t seq) {
+void PacedHandOff::release(PresentingThread* t, uint64_t seq) {
     t->signal([&] {
         if (released_ < seq) released_ = seq;
     });

@@ -25,7 +25,7 @@ public:
 
     PacedHandOff(std::function<void()> wake, bool paced) : wake_(std::move(wake)), paced_(paced) {}
 
-    bool present(Trd& t, const uint32_t* image, int w, int h) override;
+    bool present(PresentingThread& t, const uint32_t* image, int w, int h) override;
 
     // Display side, one thread. Copies the published frame, if one waits
     // that was not taken yet; answers whether it did.
@@ -36,7 +36,7 @@ public:
     bool paced() const { return paced_; }
 
 private:
-    void release(Trd* t, uint64_t seq);
+    void release(PresentingThread* t, uint64_t seq);
 
     const std::function<void()> wake_;
     const bool paced_;
@@ -44,7 +44,7 @@ private:
     std::mutex m_;  // guards the fields below but released_
     const uint32_t* pending_ = nullptr;
     int w_ = 0, h_ = 0;
-    Trd* waiting_ = nullptr;
+    PresentingThread* waiting_ = nullptr;
     uint64_t posted_ = 0;
     uint64_t taken_ = 0;
 

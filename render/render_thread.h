@@ -26,7 +26,7 @@ namespace kv {
 // hold and an end request make the frame in progress end early (within a
 // few thousand samples) without being shown, so neither waits for a long
 // frame; a held thread draws that frame again from the start.
-class Trd {
+class Trd : public PresentingThread {
 public:
     Trd(State& s, FrameSink& sink, bool createSuspended);
     ~Trd();  // asks the thread to end and joins it
@@ -35,7 +35,7 @@ public:
 
     void suspend();
     void resume();
-    void terminate();
+    void terminate() override;
     void join();
     bool terminated() const;
     bool suspended() const;
@@ -45,11 +45,9 @@ public:
     // Milliseconds from the time-stamp counter.
     double gtl() const;
 
-    // For frame sinks: waits until done() holds, or until a suspend or
-    // terminate request arrives; answers done(). done() runs under the
-    // thread's lock; the other side changes what it reads inside signal().
-    bool waitUntil(const std::function<bool()>& done);
-    void signal(const std::function<void()>& change);
+    // For frame sinks (see PresentingThread).
+    bool waitUntil(const std::function<bool()>& done) override;
+    void signal(const std::function<void()>& change) override;
 
 private:
     void execute();

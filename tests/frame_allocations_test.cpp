@@ -11,7 +11,7 @@ namespace {
 // first frames may still set things up) and then ends the loop.
 class CountingWindow : public FrameSink {
 public:
-    bool present(Trd& t, const uint32_t*, int, int) override {
+    bool present(PresentingThread& t, const uint32_t*, int, int) override {
         ++frames_;
         if (frames_ == 2) test::countingAllocations = true;
         if (frames_ == 12) {

@@ -79,7 +79,7 @@ private:
 class CountingSink : public FrameSink {
 public:
     explicit CountingSink(FrameSink& inner) : inner_(inner) {}
-    bool present(Trd& t, const uint32_t* image, int w, int h) override {
+    bool present(PresentingThread& t, const uint32_t* image, int w, int h) override {
         ++presented_;
         return inner_.present(t, image, w, h);
     }

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 // Counts presented frames and notices when two threads present at once.
 class CountingSink : public FrameSink {
 public:
-    bool present(Trd&, const uint32_t*, int, int) override {
+    bool present(PresentingThread&, const uint32_t*, int, int) override {
         if (inside_.fetch_add(1) != 0) overlap_ = true;
         std::this_thread::sleep_for(50us);
         inside_.fetch_sub(1);
@@ -187,7 +187,7 @@ TEST_F(RenderThread, TerminateWakesAParkedThreadWithoutAnotherFrame) {
 // a suspend or terminate request must still get through.
 class StuckSink : public FrameSink {
 public:
-    bool present(Trd& t, const uint32_t*, int, int) override {
+    bool present(PresentingThread& t, const uint32_t*, int, int) override {
         entered = true;
         return t.waitUntil([] { return false; });
     }

@@ -2,7 +2,6 @@
 #include <atomic>
 
 #include "render/frame_sink.h"
-#include "render/render_thread.h"
 
 namespace kv {
 
@@ -11,7 +10,7 @@ namespace kv {
 class HeadlessSink : public FrameSink {
 public:
     explicit HeadlessSink(long limit) : limit_(limit) {}
-    bool present(Trd& t, const uint32_t*, int, int) override {
+    bool present(PresentingThread& t, const uint32_t*, int, int) override {
         if (frames_.fetch_add(1, std::memory_order_relaxed) + 1 >= limit_) t.terminate();
         return true;
     }

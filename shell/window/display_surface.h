@@ -40,7 +40,7 @@ public:
     explicit DisplaySurface(QWidget* parent = nullptr, bool paced = true);
     ~DisplaySurface() override;
 
-    bool present(Trd& t, const uint32_t* image, int w, int h) override {
+    bool present(PresentingThread& t, const uint32_t* image, int w, int h) override {
         return handOff_.present(t, image, w, h);
     }
 
