@@ -9,13 +9,14 @@
 
 #include "images/image_loader.h"
 #include "images/swapcolor.h"
-#include "render/state.h"
+#include "render/background_settings.h"
 #include "shell/window/colour_swatch.h"
 #include "shell/window/dialog_style.h"
 
 namespace kv {
 
-BackgroundDialog::BackgroundDialog(State& s, LoadReporter& rep, Choosers choosers, QWidget* parent)
+BackgroundDialog::BackgroundDialog(BackgroundSettings& s, LoadReporter& rep, Choosers choosers,
+                                   QWidget* parent)
     : QDialog(parent), s_(s), rep_(rep), choosers_(std::move(choosers)) {
     setWindowTitle("Background Options");
     setWindowFlag(Qt::WindowMinimizeButtonHint);

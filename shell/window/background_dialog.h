@@ -13,7 +13,7 @@ namespace kv {
 
 class ColourSwatch;
 class LoadReporter;
-struct State;
+struct BackgroundSettings;
 
 // Form6, "Background Options": black, a solid colour, a gradient or a
 // picture, edited in the dialog and stored into the background variables
@@ -27,7 +27,8 @@ public:
         // The picture's file dialog: a path, or empty when cancelled.
         std::function<QString()> choosePicture;
     };
-    BackgroundDialog(State& s, LoadReporter& rep, Choosers choosers, QWidget* parent = nullptr);
+    BackgroundDialog(BackgroundSettings& s, LoadReporter& rep, Choosers choosers,
+                     QWidget* parent = nullptr);
 
     void doinit();
     void uncheck();
@@ -61,7 +62,7 @@ private:
     void pick(ColourSwatch* swatch);
     int32_t chosenMethod() const;
 
-    State& s_;
+    BackgroundSettings& s_;
     LoadReporter& rep_;
     Choosers choosers_;
     // The pending picture. Its pixel block is shared with the applied
