@@ -4,25 +4,24 @@
 
 #include "models/model_placement.h"
 #include "tools/common/fixed_format.h"
+#include "tools/common/scene_text.h"
 
 namespace kv::model {
 
 namespace {
 
-constexpr int kField = 10;
-constexpr int kDecimals = 3;
-
 void appendQuad(std::string& text, const ModelScene& scene, const QuadCorners& q) {
     for (uint32_t c : q.corner) {
         const Point3& p = scene.points[c];
-        for (float v : {p.x, p.y, p.z}) gen::appendFixed(text, double{v}, kDecimals, kField);
+        for (float v : {p.x, p.y, p.z})
+            gen::appendFixed(text, double{v}, gen::kSceneDecimals, gen::kSceneField);
     }
     text += "\r\n";
 }
 
 std::string header(uint32_t colour, size_t count) {
-    return "//" + std::to_string(colour >> 16 & 255) + " " + std::to_string(colour >> 8 & 255) +
-           " " + std::to_string(colour & 255) + " (" + std::to_string(count) + ")\r\n";
+    const auto channel = [colour](int shift) { return static_cast<int>(colour >> shift & 255); };
+    return gen::colourGroupLine(channel(16), channel(8), channel(0), count);
 }
 
 }  // namespace

@@ -202,6 +202,16 @@ TEST(ModelChild, OutputAndMemoryStayWithinTheLimits) {
 #endif
 }
 
+// A model whose name starts with "-" is converted, not taken for an option.
+TEST(ModelChild, ANameLikeAnOptionIsAFile) {
+    fs::copy_file(kModels + std::string("/OBJ/spider.obj"), "-spider.obj");
+    model::ConversionChild child(KV_KORVANE_BIN, "-spider.obj", "-spider.3ds", 100);
+    while (!child.wait(1000)) {
+    }
+    EXPECT_TRUE(child.succeeded()) << child.reason();
+    EXPECT_TRUE(fs::exists("-spider.3ds"));
+}
+
 TEST(ModelChild, CancelEndsTheChildAtOnce) {
     model::ConversionChild child(script("slow.sh", "exec sleep 60"), "in.obj", "out.3ds", 100);
     EXPECT_FALSE(child.wait(0));

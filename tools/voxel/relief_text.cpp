@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "tools/common/fixed_format.h"
+#include "tools/common/scene_text.h"
 #include "tools/common/tool_error.h"
 
 namespace gen {
 
 namespace {
 
-constexpr int kField = 10;
-constexpr int kDecimals = 3;
+constexpr int kField = kSceneField;
+constexpr int kDecimals = kSceneDecimals;
 const char* const kFieldRange =
     ", a number too long for its 10-character field (the scene file holds -9999.999 to "
     "99999.999).";
@@ -112,8 +113,7 @@ void writeReliefScene(const Relief& relief, ColourDraw& colours, TextBlocks& out
     for (int band = kMaxBand; band >= 0; --band) {
         if (counts[band] == 0) continue;
         const int r = colours.next(), g = colours.next(), b = colours.next();
-        text += "//" + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) +
-                " (" + std::to_string(counts[band]) + ")\r\n";
+        text += colourGroupLine(r, g, b, static_cast<size_t>(counts[band]));
         for (size_t i = 0; i < relief.size(); ++i) {
             if (relief.bands[i] != band) continue;
             appendQuad(text, relief, texts, i);
