@@ -29,16 +29,31 @@ public:
         T* first_;  // texel (u, 0)
     };
 
-    Column<uint32_t> operator[](size_t u) { return Column<uint32_t>(t_.data() + u); }
+    // A column to write through: the texture is no longer taken to be of
+    // one colour (write through it before the next fill()).
+    Column<uint32_t> operator[](size_t u) {
+        solid_ = false;
+        return Column<uint32_t>(t_.data() + u);
+    }
     Column<const uint32_t> operator[](size_t u) const {
         return Column<const uint32_t>(t_.data() + u);
     }
     uint32_t at(size_t u, size_t v) const { return t_[v * kTexSize + u]; }
     const uint32_t* row(size_t v) const { return t_.data() + v * kTexSize; }
-    void fill(uint32_t col) { t_.fill(col); }
+    // The row the fills read for v: of a texture of one colour every row is
+    // the same, so row 0 serves all, and its 1 KB stay in the nearest cache
+    // where a polygon's reads across all 256 rows would not.
+    const uint32_t* sampleRow(size_t v) const { return row(solid_ ? 0 : v); }
+    void fill(uint32_t col) {
+        t_.fill(col);
+        solid_ = true;
+    }
+    // Whether the texture is of one colour, as fill() leaves it.
+    bool solid() const { return solid_; }
 
 private:
     std::array<uint32_t, kTexSize * kTexSize> t_{};
+    bool solid_ = true;
 };
 
 }  // namespace kv

@@ -61,4 +61,11 @@ struct PlainColour {
     uint32_t operator()(uint32_t t) const { return t; }
 };
 
+// One colour whatever the texel: a fill's colour on a texture of one
+// colour, worked out once. The texel reads it leaves unused cost nothing.
+struct SolidColour {
+    uint32_t c;
+    uint32_t operator()(uint32_t) const { return c; }
+};
+
 }  // namespace kv

@@ -82,7 +82,7 @@ struct SweepPlan {
     r.x = low(lx + kmin * xs), r.y = low(ly + kmin * ys), r.u = low(kmin * us);
     r.xs = low(xs), r.ys = low(ys), r.us = low(us);
     r.count = kmax - kmin + 1;
-    r.texels = p.a->row(vi);
+    r.texels = p.a->sampleRow(vi);
 }
 
 }  // namespace kv

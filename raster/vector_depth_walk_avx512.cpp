@@ -78,8 +78,10 @@ KV_AVX512 void drawEight(const Eight& e, bool isBlock, const SampleRun& r, const
     const auto win =
         static_cast<__mmask8>(_mm256_mask_cmp_ps_mask(read, e.z, held, _CMP_LT_OQ) | e.forced);
     if (win == 0) return;
-    const __m256i col = colour.eight(
-        _mm256_mmask_i32gather_epi32(_mm256_setzero_si256(), win, e.texel, r.texels, 4));
+    __m256i texel = _mm256_setzero_si256();
+    if constexpr (Colour::kReadsTexels)
+        texel = _mm256_mmask_i32gather_epi32(texel, win, e.texel, r.texels, 4);
+    const __m256i col = colour.eight(texel);
     if (isBlock) {
         _mm256_mask_storeu_epi32(d.frame + e.lo, win, col);
         _mm256_mask_storeu_ps(d.depths + e.lo, win, e.z);
@@ -128,7 +130,7 @@ template <class Colour>
                                                         Colour colour) {
     const PixelBlock b(pick, at);
     const Packed p{
-        b.arranged(texelIndex(s.u)),
+        Colour::kReadsTexels ? b.arranged(texelIndex(s.u)) : _mm512_setzero_si512(),
         b.isBlock ? _mm512_setzero_si512() : b.arranged(at),
         b.arranged(_mm512_castps_si512(dz)),
         b.block,
@@ -176,6 +178,10 @@ void walkDepthPlainAvx512(const SampleRun& r, const DepthWalk& d) { walkDepth(r,
 
 void walkDepthLitAvx512(const SampleRun& r, const DepthWalk& d, double lum) {
     walkDepth(r, d, LitLanes{lum});
+}
+
+void walkDepthSolidAvx512(const SampleRun& r, const DepthWalk& d, uint32_t colour) {
+    walkDepth(r, d, SolidLanes{colour});
 }
 
 }  // namespace kv

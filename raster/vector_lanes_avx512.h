@@ -67,8 +67,10 @@ KV_AVX512 inline __m512i texelIndex(__m512i u) {
     return _mm512_min_epu32(_mm512_srli_epi32(u, 16), _mm512_set1_epi32(255));
 }
 
-// The colours of sixteen texels, or of eight.
+// The colours of sixteen texels, or of eight. A colour that reads no
+// texel lets the walks skip reading them.
 struct PlainLanes {
+    static constexpr bool kReadsTexels = true;
     KV_AVX512 __m512i operator()(__m512i t) const { return t; }
     KV_AVX512 __m256i eight(__m256i t) const { return t; }
 };
@@ -76,6 +78,7 @@ struct PlainLanes {
 // LitColour's rounding of lum * channel (ties to even), eight lanes of
 // doubles at a time; the products fit 32 bits, so the conversion is exact.
 struct LitLanes {
+    static constexpr bool kReadsTexels = true;
     double lum;
     KV_AVX512 __m256i scaled8(__m256i c) const {
         const __m512d p = _mm512_mul_pd(_mm512_cvtepi32_pd(c), _mm512_set1_pd(lum));
@@ -95,6 +98,16 @@ struct LitLanes {
         const __m256i hi = eight(_mm512_extracti64x4_epi64(t, 1));
         return _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
     }
+};
+
+// One colour for every sample, whatever its texel.
+struct SolidLanes {
+    static constexpr bool kReadsTexels = false;
+    uint32_t c;
+    KV_AVX512 __m512i operator()(__m512i) const {
+        return _mm512_set1_epi32(static_cast<int32_t>(c));
+    }
+    KV_AVX512 __m256i eight(__m256i) const { return _mm256_set1_epi32(static_cast<int32_t>(c)); }
 };
 
 // The lanes in keep, on distinct pixels at offsets at, packed to the low

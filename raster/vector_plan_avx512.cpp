@@ -93,7 +93,7 @@ KV_AVX512 uint32_t planEight(const SweepPlan& p, int32_t from, int32_t n, SweepL
         r.x = low(e.lx[j]), r.y = low(e.ly[j]), r.u = 0;
         r.xs = low(e.xs[j]), r.ys = low(e.ys[j]), r.us = low(kShortLineTexelSteps[hs]);
         r.count = hs;
-        r.texels = p.a->row(static_cast<size_t>(e.vi[j]));
+        r.texels = p.a->sampleRow(static_cast<size_t>(e.vi[j]));
     }
     return left;
 }

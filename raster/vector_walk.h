@@ -15,6 +15,8 @@ void walkPlainAvx512(const SampleRun& r, uint32_t mv, uint32_t* frame);
 // With each channel scaled by lum and rounded ties to even; every product
 // must fit 32 bits (|lum| <= 8e6, as LitColour::quick() tells).
 void walkLitAvx512(const SampleRun& r, uint32_t mv, uint32_t* frame, double lum);
+// Every sample in one colour, its texel unread.
+void walkSolidAvx512(const SampleRun& r, uint32_t mv, uint32_t* frame, uint32_t colour);
 
 // The depth-tested walk's target and the depth of the run's first sample
 // and its step (both finite), added one sample after another in single
@@ -34,6 +36,7 @@ struct DepthWalk {
 // pixel, in order.
 void walkDepthPlainAvx512(const SampleRun& r, const DepthWalk& d);
 void walkDepthLitAvx512(const SampleRun& r, const DepthWalk& d, double lum);
+void walkDepthSolidAvx512(const SampleRun& r, const DepthWalk& d, uint32_t colour);
 
 // Runs shorter than this take the scalar walk: the vector set-up costs more
 // than it saves there.

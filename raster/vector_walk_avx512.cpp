@@ -20,8 +20,9 @@ KV_AVX512 void walkLanes(const SampleRun& r, uint32_t mv, uint32_t* frame, Colou
     for (int64_t done = 0; done < r.count; done += 16) {
         const RoundLanes lanes = roundLanes(r.count - done);
         const __m512i at = pixelOffsets(s.x, s.y, stride);
-        const __m512i tex = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes.valid,
-                                                        texelIndex(s.u), r.texels, 4);
+        __m512i tex = _mm512_setzero_si512();
+        if constexpr (Colour::kReadsTexels)
+            tex = _mm512_mask_i32gather_epi32(tex, lanes.valid, texelIndex(s.u), r.texels, 4);
         const auto keep = static_cast<__mmask16>(lanes.valid & ~samePixelAsNext(at, lanes));
         storeLast(frame, keep, at, colour(tex));
         s.advance();
@@ -36,6 +37,10 @@ void walkPlainAvx512(const SampleRun& r, uint32_t mv, uint32_t* frame) {
 
 void walkLitAvx512(const SampleRun& r, uint32_t mv, uint32_t* frame, double lum) {
     walkLanes(r, mv, frame, LitLanes{lum});
+}
+
+void walkSolidAvx512(const SampleRun& r, uint32_t mv, uint32_t* frame, uint32_t colour) {
+    walkLanes(r, mv, frame, SolidLanes{colour});
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -165,6 +166,36 @@ TEST_P(SweepPathsFill, EveryOfferedPathDrawsTheScalarPicture) {
             ASSERT_EQ(bitsOf(vector.zb), bitsOf(scalar.zb)) << what;  // -0 is not 0 here
         }
     EXPECT_TRUE(drew);
+}
+
+// A texture of one colour that fill() made is drawn without reading its
+// texels: the colour is worked out once. The pictures must be those of the
+// same colour written texel by texel, on every offered path.
+TEST_P(SweepPathsFill, AOneColourTextureDrawsAsItsTexels) {
+    PathGuard guard;
+    const Fill& f = GetParam();
+    const auto known = std::make_unique<texture>(), written = std::make_unique<texture>();
+    known->fill(0x00C08040u);
+    for (int u = 0; u < kTexSize; ++u)
+        for (int v = 0; v < kTexSize; ++v) (*written)[u][v] = 0x00C08040u;
+    ASSERT_TRUE(known->solid());
+    ASSERT_FALSE(written->solid());
+    const std::vector<std::vector<std::pair<int, int>>> bandings = {
+        {{0, kH - 1}}, {{0, 200}, {201, 333}, {334, kH - 1}}};
+    std::vector<SweepPath> paths = {SweepPath::Scalar};
+    if (sweepPathOffered(SweepPath::Avx512)) paths.push_back(SweepPath::Avx512);
+    for (double eq : {0.37, 1.8, 4.3})
+        for (size_t b = 0; b < bandings.size(); ++b) {
+            const Picture want = draw(SweepPath::Scalar, f, eq, bandings[b], *written);
+            for (const SweepPath path : paths) {
+                const Picture got = draw(path, f, eq, bandings[b], *known);
+                const std::string what = " path " + std::to_string(static_cast<int>(path)) +
+                                         " quality " + std::to_string(eq) + " banding " +
+                                         std::to_string(b);
+                ASSERT_EQ(got.q, want.q) << what;
+                ASSERT_EQ(bitsOf(got.zb), bitsOf(want.zb)) << what;
+            }
+        }
 }
 
 // The plain and lit fills, and both depth-tested ones with every case of

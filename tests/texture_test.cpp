@@ -26,5 +26,25 @@ TEST(Texture, IndexedAcrossThenDown) {
     EXPECT_EQ(ct[7][3], 0x654321u);
 }
 
+// A texture is known to be of one colour from its start (all zeros) and
+// after fill(), and no longer once a column is taken to write through;
+// while it is, the fills read row 0 for every row.
+TEST(Texture, KnownToBeOfOneColourUntilWrittenThrough) {
+    auto t = std::make_unique<texture>();
+    EXPECT_TRUE(t->solid());
+    t->fill(0x010203);
+    EXPECT_TRUE(t->solid());
+    EXPECT_EQ(t->sampleRow(200), t->row(0));
+    (*t)[9][200] = 0x040506;
+    EXPECT_FALSE(t->solid());
+    EXPECT_EQ(t->sampleRow(200), t->row(200));
+    EXPECT_EQ(t->sampleRow(200)[9], 0x040506u);
+    t->fill(0x070809);
+    EXPECT_TRUE(t->solid());
+    const texture& ct = *t;
+    EXPECT_EQ(ct[9][200], 0x070809u);  // reading does not forget it
+    EXPECT_TRUE(t->solid());
+}
+
 }  // namespace
 }  // namespace kv
