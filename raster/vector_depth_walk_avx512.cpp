@@ -64,23 +64,25 @@ struct Eight {
     uint32_t lo;
 };
 
-// Only the winners' texels are read and coloured, and only where there
-// are winners: most rounds of a scene's hidden polygons have none. The
-// winners on a block are written at once, the others one by one (they are
-// few, and a scatter costs as much as a dozen of them).
+// The candidates' texels are read while their held depths are, not after
+// the test: the read then waits for no other, though the texels of the
+// losers go unused. Colours are worked out only where there are winners:
+// most rounds of a scene's hidden polygons have none. The winners on a
+// block are written at once, the others one by one (they are few, and a
+// scatter costs as much as a dozen of them).
 template <class Colour>
 KV_AVX512 void drawEight(const Eight& e, bool isBlock, const SampleRun& r, const DepthWalk& d,
                          Colour colour) {
     const auto read = static_cast<__mmask8>(e.lanes & ~e.forced);
+    __m256i texel = _mm256_setzero_si256();
+    if constexpr (Colour::kReadsTexels)
+        texel = _mm256_mmask_i32gather_epi32(texel, e.lanes, e.texel, r.texels, 4);
     const __m256 held =
         isBlock ? _mm256_maskz_loadu_ps(read, d.depths + e.lo)
                 : _mm256_mmask_i32gather_ps(_mm256_setzero_ps(), read, e.at, d.depths, 4);
     const auto win =
         static_cast<__mmask8>(_mm256_mask_cmp_ps_mask(read, e.z, held, _CMP_LT_OQ) | e.forced);
     if (win == 0) return;
-    __m256i texel = _mm256_setzero_si256();
-    if constexpr (Colour::kReadsTexels)
-        texel = _mm256_mmask_i32gather_epi32(texel, win, e.texel, r.texels, 4);
     const __m256i col = colour.eight(texel);
     if (isBlock) {
         _mm256_mask_storeu_epi32(d.frame + e.lo, win, col);
