@@ -1,34 +1,37 @@
 #include "render/draw_order.h"
 
-#include <utility>
+#include <algorithm>
+#include <numeric>
+
+#include "raster/sweep_path.h"
+#include "render/depth_partition.h"
 
 namespace kv {
 
-// One partition of the sort of entries l..r of the working order about the
-// mean depth of the middle entry's polygon: afterwards l..j and i..r are
-// left to sort. The order holds each polygon's depth beside its number, so
-// the scans read one array from both ends.
-void DrawOrder::partition(int32_t l, int32_t r, int32_t& i, int32_t& j) {
-    DepthKey* const o = order_.data();
-    i = l;
-    j = r;
-    const double x = o[(l + r) / 2].depth;
-    do {
-        while (o[i].depth > x) ++i;
-        while (x > o[j].depth) --j;
-        if (i <= j) {
-            std::swap(o[i], o[j]);
-            ++i;
-            --j;
-        }
-    } while (i <= j);
+namespace {
+
+struct ScalarScans {
+    static int32_t up(const double* d, int32_t i, int32_t, double x) {
+        while (d[i] > x) ++i;
+        return i;
+    }
+    static int32_t down(const double* d, int32_t j, int32_t, double x) {
+        while (x > d[j]) --j;
+        return j;
+    }
+};
+
+}  // namespace
+
+void partitionScalar(double* d, int32_t* k, int32_t l, int32_t r, int32_t& i, int32_t& j) {
+    partitionWith(d, k, l, r, i, j, ScalarScans{});
 }
 
-// Sorts entries l..r of the working order by mean depth, largest
+// Sorts positions l..r of the working order by mean depth, largest
 // (farthest) first.
 void DrawOrder::QS(int32_t l, int32_t r) {
     int32_t i, j;
-    partition(l, r, i, j);
+    partition_(d_, k_, l, r, i, j);
     if (l < j) QS(l, j);
     if (i < r) QS(i, r);
 }
@@ -39,7 +42,7 @@ void DrawOrder::QS(int32_t l, int32_t r) {
 void DrawOrder::quickSortOrder(int32_t p, WorkerPool& pool) {
     if (pool.size() == 1 || p < 256) return QS(1, p);
     int32_t i, j;
-    partition(1, p, i, j);
+    partition_(d_, k_, 1, p, i, j);
     auto halves = [&](int part) {
         if (part == 0 && 1 < j) QS(1, j);
         if (part == 1 && i < p) QS(i, p);
@@ -53,8 +56,15 @@ void DrawOrder::settle(int32_t p, bool fileOrder, WorkerPool& pool) {
         return;
     }
     for (int32_t i = 1; i <= p; ++i) order_[i] = {la[i], i};
-    if (!sorter_.sortDistinct(&order_[1], p)) quickSortOrder(p, pool);
-    for (int32_t n = 1; n <= p; ++n) k[n] = order_[n].i;
+    if (sorter_.sortDistinct(&order_[1], p)) {
+        for (int32_t n = 1; n <= p; ++n) k[n] = order_[n].i;
+        return;
+    }
+    std::copy(la.begin() + 1, la.begin() + 1 + p, d_ + 1);
+    std::iota(k_ + 1, k_ + 1 + p, 1);
+    partition_ = sweepPath() == SweepPath::Avx512 ? partitionAvx512 : partitionScalar;
+    quickSortOrder(p, pool);
+    std::copy(k_ + 1, k_ + 1 + p, k.begin() + 1);
 }
 
 }  // namespace kv

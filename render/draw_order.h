@@ -26,11 +26,22 @@ public:
     void settle(int32_t p, bool fileOrder, WorkerPool& pool);
 
 private:
+    using Partition = void (*)(double*, int32_t*, int32_t, int32_t, int32_t&, int32_t&);
+    // The vector scans read eight depths at once, up to seven beyond the
+    // range sorted (masked off, but their addresses lie within the arrays).
+    static constexpr int32_t kPad = 8;
+
     std::vector<DepthKey> order_ = std::vector<DepthKey>(kMaxPolys + 1);
     DepthSorter sorter_;
+    // The quicksort's working order: depths, and polygon numbers beside
+    // them, from position 1 on; d_ and k_ point at position 0.
+    std::vector<double> depths_ = std::vector<double>(kMaxPolys + 1 + 2 * kPad);
+    std::vector<int32_t> numbers_ = std::vector<int32_t>(kMaxPolys + 1 + 2 * kPad);
+    double* d_ = depths_.data() + kPad;
+    int32_t* k_ = numbers_.data() + kPad;
+    Partition partition_ = nullptr;
 
     void QS(int32_t l, int32_t r);
-    void partition(int32_t l, int32_t r, int32_t& i, int32_t& j);
     void quickSortOrder(int32_t p, WorkerPool& pool);
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "raster/sweep_path.h"
 #include "test_support.h"
 
 namespace kv {
@@ -69,7 +70,8 @@ void referenceSort(const std::vector<double>& la, std::vector<int32_t>& k, int32
 // Large scenes in the quicksort's order, whether their depths are all
 // distinct (sorted another way) or not: ties, zeros of both signs, a NaN,
 // negative and infinite depths, depths bunched up; with one worker and
-// with two.
+// with two, on every path the processor offers (the vector scans stop
+// where the one-by-one ones do, also at a range's ends).
 TEST(PolygonOrder, LargeScenesKeepTheQuicksortsOrder) {
     std::mt19937_64 rng(11);
     const auto spread = [&](int n, double lo, double hi) {
@@ -101,14 +103,23 @@ TEST(PolygonOrder, LargeScenesKeepTheQuicksortsOrder) {
     const std::vector<double> cases[] = {spread(kMaxPolys, 200, 600),
                                          spread(300, -1e9, 1e9),
                                          fewValues(5000, 50),
+                                         fewValues(3000, 2),
+                                         fewValues(700, 1),
                                          zeros,
                                          nan,
                                          oneTie,
                                          bunched,
                                          infinite,
-                                         spread(2, 1, 2)};
+                                         spread(2, 1, 2),
+                                         {3, 3, 1, 3, 2, 3, 3, 3, 3, 1, 3}};
+    const SweepPath was = sweepPath();
+    std::vector<SweepPath> paths = {SweepPath::Scalar};
+    if (sweepPathOffered(SweepPath::Avx512)) paths.push_back(SweepPath::Avx512);
     for (const auto& depths : cases) {
-        for (int workers : {1, 2}) {
+        for (const auto& [workers, path] :
+             {std::pair{1, paths.front()}, std::pair{2, paths.front()}, std::pair{1, paths.back()},
+              std::pair{2, paths.back()}}) {
+            ASSERT_TRUE(setSweepPath(path));
             const auto order = drawOrder(depths, workers);
             const auto p = static_cast<int32_t>(depths.size());
             std::vector<double> la(depths.size() + 1);
@@ -117,9 +128,11 @@ TEST(PolygonOrder, LargeScenesKeepTheQuicksortsOrder) {
             for (int32_t i = 1; i <= p; ++i) k[i] = i;
             referenceSort(la, k, 1, p);
             ASSERT_EQ(order, std::vector<int32_t>(k.begin() + 1, k.end()))
-                << depths.size() << " polygons, " << workers << " workers";
+                << depths.size() << " polygons, " << workers << " workers, path "
+                << static_cast<int>(path);
         }
     }
+    setSweepPath(was);
 }
 
 // The pass ends with the busy flag clear, with or without polygons: the
