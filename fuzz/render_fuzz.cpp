@@ -7,7 +7,7 @@
 
 #include "fuzz/fuzz_file.h"
 #include "fuzz/scene_host_fuzz.h"
-#include "images/bmp_writer.h"
+#include "images/picture_writer.h"
 #include "render/renderer.h"
 #include "render/scene_install.h"
 #include "scene/scene_reader.h"

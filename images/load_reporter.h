@@ -6,10 +6,13 @@ namespace kv {
 // What picture and texture loading tell the world around them: messages to
 // the user, lines for the log, and the "Loading Texture" window with its
 // caption, label and progress bar. Every method does nothing by default.
-// A reporter is called on the thread that loads; the loading window only
-// on the UI thread. Only one handed to a renderer (setLoadReporter, which
-// the window never does) hears the stretched background's resample on the
-// render thread, and must be safe to call from there.
+// A reporter is called on the thread that loads, and need not be safe to
+// call from any other: the window's (LoadingWindow, a widget) is used on
+// the UI thread only, where the window loads its textures and pictures.
+// silentReporter and StderrReporter may be called from any thread. Only a
+// reporter handed to a renderer (setLoadReporter, which the window never
+// does) hears the stretched background's resample on the render thread,
+// and must be safe to call from there.
 class LoadReporter {
 public:
     virtual ~LoadReporter() = default;

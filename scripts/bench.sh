@@ -20,7 +20,7 @@ while [ $# -gt 0 ]; do
 done
 
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset release >/dev/null
 cmake --build build -j "$(nproc)" --target korvane blokkar sonfell >/dev/null
 
 dir=build/bench-scenes

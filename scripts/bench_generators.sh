@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-20}
 command -v perf >/dev/null || { echo "bench_generators: perf is not installed (apt-get install linux-perf)" >&2; exit 3; }
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset release >/dev/null
 cmake --build build -j "$(nproc)" --target blokkar sonfell >/dev/null
 
 dir=build/bench-scenes

@@ -11,8 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(scene_reader_fuzz bmp_fuzz jpeg_fuzz pat_fuzz blokkar_picture_fuzz sonfell_sound_fuzz
-         sonfell_coded_sound_fuzz render_fuzz model_mesh_fuzz)
+# The targets: the first word of each line of fuzz/targets.txt.
+mapfile -t targets < <(awk '/^[a-z]/ { print $1 }' fuzz/targets.txt)
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${targets[@]}"
   exit 0
@@ -27,8 +27,7 @@ runs=${3:--1}
 
 build=${KV_FUZZ_BUILD:-build-fuzz}
 if [ -z "${KV_FUZZ_BUILD:-}" ]; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKV_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --preset fuzz >/dev/null
   cmake --build "$build" -j "$(nproc)" --target "$target" >/dev/null
 fi
 

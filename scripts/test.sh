@@ -17,10 +17,10 @@ jobs=$(nproc)
 tests=$((2 * jobs))
 # Each build compiles each library's sources as a few large files (a unity
 # build), which saves parsing the same headers again for every source.
-build() {  # folder, then cmake options
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_UNITY_BUILD=ON "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+# The configurations are the presets of CMakePresets.json.
+build() {  # preset, then its build folder
+  cmake --preset "$1" -DCMAKE_UNITY_BUILD=ON >/dev/null
+  cmake --build "$2" -j "$jobs"
 }
 # ctest starts the tests that took longest first, by the times it keeps in
 # each build folder; the sanitizer runs take the normal run's, so that the
@@ -30,7 +30,7 @@ normal_run_times() {  # folder
   cp build/Testing/Temporary/CTestCostData.txt "$1/Testing/Temporary/"
 }
 
-build build -DCMAKE_BUILD_TYPE=Release
+build release build
 ctest --test-dir build -j "$tests" --output-on-failure
 # The core's tests again on the scalar code paths, which a processor
 # without AVX-512 takes (the tests above took the vector ones where the
@@ -43,17 +43,16 @@ bash scripts/install_check.sh build
 
 # The sanitizer builds keep assertions and debug information, at -O1: the
 # checks are the same, and the tests run several times faster than at -O0.
-sanitized=(-DKV_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1")
 # The AddressSanitizer build is clang's, with the fuzz targets in it: one
 # build serves both runs.
-CC=clang CXX=clang++ build build-asan "${sanitized[@]}" -DKV_SANITIZE=address -DKV_FUZZ=ON
+build asan build-asan
 normal_run_times build-asan
 # Leaks inside libraries we do not build are left out (tests/support/lsan.supp).
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp \
   ctest --test-dir build-asan -j "$tests" --output-on-failure
 
-build build-tsan "${sanitized[@]}" -DKV_SANITIZE=thread
+build tsan build-tsan
 # ThreadSanitizer sees only what threads share: the suites that compare the
 # fills' and the picture readers' pixels on a single thread (half of its
 # run's time) are left to the normal and the AddressSanitizer runs.

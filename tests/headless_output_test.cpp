@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "images/bmp_writer.h"
+#include "images/picture_writer.h"
 #include "shell/headless/cli_options.h"
 #include "shell/headless/headless_run.h"
 #include "tests/support/scratch_folder.h"

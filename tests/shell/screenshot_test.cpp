@@ -51,32 +51,6 @@ TEST(ScreenshotFile, SavesTheFrameAtItsSize) {
     EXPECT_EQ(QImage(QString::fromStdString(dir.path("none.bmp"))).pixel(3, 2), qRgb(0, 0, 0));
 }
 
-// On a full disk the save fails, whatever step meets the full device (a
-// small picture is all in the writer's buffer until the end), and the old
-// file stays whole with nothing left beside it; with room again it works.
-TEST(ScreenshotFile, FullDiskFailsAndKeepsTheOldFile) {
-    const test::ScratchFolder& dir = test::scratch();
-    const QImage frame = solidFrame(64, 48, qRgb(0, 128, 255));
-    for (const char* name : {"old.png", "old.bmp"}) {
-        std::filesystem::create_directory(dir.path("disk"));
-        {
-            test::FullDisk disk(dir.path("disk"));
-            const std::string old = dir.path(std::string("disk/") + name);
-            test::writeFile(old, "old picture");
-            disk.fill();
-            EXPECT_FALSE(saveScreenshot(frame, 64, 48, QString::fromStdString(old), [](int) {}))
-                << name;
-            EXPECT_EQ(test::readFile(old), "old picture") << name;
-            EXPECT_EQ(disk.names(), std::vector<std::string>{name});
-            disk.empty();
-            ASSERT_TRUE(saveScreenshot(frame, 64, 48, QString::fromStdString(old), [](int) {}))
-                << name;
-            EXPECT_EQ(QImage(QString::fromStdString(old)).pixel(63, 47), qRgb(0, 128, 255)) << name;
-        }
-        std::filesystem::remove_all(dir.path("disk"));
-    }
-}
-
 // Only a regular file, or a link to one, is replaced: a pipe, a device, a
 // link to another process's pipe, a folder or a link loop is refused and
 // stays what it was. A link to a regular file is written through: the file

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,6 +72,8 @@ public:
         limit_.reset();
         if (mounted_) std::remove((folder_ + "/.filler").c_str());
     }
+    // What a write on the full device fails with: its errno's text.
+    std::string reason() const { return std::strerror(mounted_ ? ENOSPC : EFBIG); }
     // The names in the folder besides the filler, sorted: to catch
     // temporary files left behind.
     std::vector<std::string> names() const {

@@ -20,11 +20,11 @@ namespace gen {
 std::string fixedField(double v, int decimals, int width = 0);
 
 // The same text appended to out; nothing is allocated but out's own growth.
-// The ribbon writer formats every sample's height this way, into a string
-// it reuses, so the samples cost no allocation each.
 void appendFixed(std::string& out, double v, int decimals, int width = 0);
 
-// As appendFixed for the value a long double holds.
+// As appendFixed for the value a long double holds. The ribbon writer
+// formats every sample's height (worked out in extended precision) this
+// way, into a string it reuses, so the samples cost no allocation each.
 void appendFixed(std::string& out, long double v, int decimals, int width = 0);
 
 }  // namespace gen
