@@ -116,7 +116,8 @@ void Renderer::clrzbuff(int32_t size) {
     std::fill_n(S.ZB.begin(), n, kDepthClear);
 }
 
-// Frame rows first..last into the bottom-up frame image e of sz pixels.
+// Frame rows first..last into the bottom-up frame image e of sz pixels
+// (none when e is null).
 void Renderer::copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) const {
     copyColumns(e, sz, first, last, 0, S.mv - 1);
 }
@@ -125,7 +126,7 @@ void Renderer::copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) co
 void Renderer::copyColumns(uint32_t* e, int32_t sz, int32_t first, int32_t last, int32_t left,
                            int32_t right) const {
     const int32_t mv = S.mv;
-    if (right < left) return;
+    if (!e || right < left) return;
     for (int32_t i = first; i <= last; ++i) {
         const int64_t dst = static_cast<int64_t>(sz) - static_cast<int64_t>(i + 1) * mv;
         if (dst < 0) break;  // a frame image smaller than the frame

@@ -21,9 +21,9 @@ protected:
 };
 
 // Where finished frames go: the window's display surface, or a headless
-// receiver. The image is the render thread's frame image: bottom-up rows
-// (the first row in memory is the bottom of the picture), w * h pixels
-// 0x00RRGGBB.
+// receiver. The image is the frame the renderer drew (its frame buffer q):
+// top-down rows (the first row in memory is the top of the picture), w * h
+// pixels 0x00RRGGBB.
 class FrameSink {
 public:
     virtual ~FrameSink() = default;

@@ -94,7 +94,6 @@ bool Trd::park() {
 void Trd::execute() {
     if (!park()) return;
     const int32_t sz = w_ * h_;
-    D_.assign(static_cast<size_t>(sz), 0);
     S.br = 0;
     r_.clrzbuff(sz);
     S.itim = monotonicDays();
@@ -106,7 +105,9 @@ void Trd::execute() {
         // its time goes to the next frame shown.
         // The next frame's time starts after the turn: the time spent
         // turning is left out of it.
-        if (r_.drawFrame(D_.data(), sz) && sink_.present(*this, D_.data(), w_, h_)) {
+        // The frame is shown from the frame buffer itself: the sink is done
+        // with it when present() returns, before the next frame is drawn.
+        if (r_.drawFrame(nullptr, sz) && sink_.present(*this, S.q.data(), w_, h_)) {
             const double clk = gtl();
             r_.autoRotate(clk - clk0);
             clk0 = gtl();

@@ -57,7 +57,6 @@ private:
     Renderer r_;  // draws the frames
     FrameSink& sink_;
     const int w_, h_;
-    std::vector<uint32_t> D_;  // the frame image, bottom-up
 
     mutable std::mutex m_;
     std::condition_variable cv_;

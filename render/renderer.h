@@ -33,9 +33,10 @@ class Renderer {
 public:
     explicit Renderer(State& s, int workers = 1);
 
-    // One frame up to the copy into the frame image e of sz pixels:
-    // background, depth clear, polygons, anti-aliasing, copy. Answers false
-    // when the frame was abandoned on the stop request (see setStopFlag).
+    // One frame of sz pixels into the frame buffer q: background, depth
+    // clear, polygons, anti-aliasing; and a copy into the bottom-up frame
+    // image e of sz pixels, when e is not null. Answers false when the
+    // frame was abandoned on the stop request (see setStopFlag).
     bool drawFrame(uint32_t* e, int32_t sz);
     // A flag that, once raised, makes the frame in progress end early
     // (between polygons, and every few thousand samples inside a fill).

@@ -57,9 +57,8 @@ int drawFrames(const CliOptions& o, std::ostream& err,
     }
     Renderer r(*s, defaultWorkers());
     const int w = s->mx + 1, h = s->my + 1;
-    std::vector<uint32_t> image(static_cast<size_t>(w) * h);
     for (int f = 1; f <= o.frames; ++f) {
-        r.drawFrame(image.data(), w * h);
+        r.drawFrame(nullptr, w * h);  // the frame stays in q, where it is written from
         if (!frame(f, *s)) return 1;
         if (f < o.frames) r.autoRotate(o.dt);
     }

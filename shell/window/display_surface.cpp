@@ -47,8 +47,7 @@ qint64 DisplaySurface::refreshNanoseconds() const {
 void DisplaySurface::copyFrame(const uint32_t* image, int w, int h) {
     if (shown_.width() != w || shown_.height() != h) shown_ = QImage(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
-        // The frame image is stored bottom-up.
-        const uint32_t* src = image + static_cast<size_t>(h - 1 - y) * w;
+        const uint32_t* src = image + static_cast<size_t>(y) * w;
         auto* dst = reinterpret_cast<uint32_t*>(shown_.scanLine(y));
         for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
     }
