@@ -124,6 +124,36 @@ KV_AVX512 inline Eight eightOf(const Packed& p, int half) {
                  p.lo + shift};
 }
 
+// drawEight for a colour that reads no texel, all sixteen lanes at once:
+// there is no texel to read and no colour to work out per lane.
+template <class Colour>
+KV_AVX512 void drawSixteen(const Packed& p, bool isBlock, const DepthWalk& d, Colour colour) {
+    const auto read = static_cast<__mmask16>(p.lanes & ~p.forced);
+    const __m512 z = _mm512_castsi512_ps(p.z);
+    const __m512 held =
+        isBlock ? _mm512_maskz_loadu_ps(read, d.depths + p.lo)
+                : _mm512_mask_i32gather_ps(_mm512_setzero_ps(), read, p.at, d.depths, 4);
+    const auto win =
+        static_cast<__mmask16>(_mm512_mask_cmp_ps_mask(read, z, held, _CMP_LT_OQ) | p.forced);
+    if (win == 0) return;
+    const __m512i col = colour(_mm512_setzero_si512());
+    if (isBlock) {
+        _mm512_mask_storeu_epi32(d.frame + p.lo, win, col);
+        _mm512_mask_storeu_ps(d.depths + p.lo, win, z);
+        return;
+    }
+    alignas(64) uint32_t ats[16];
+    alignas(64) float zs[16];
+    _mm512_store_si512(ats, p.at);
+    _mm512_store_ps(zs, z);
+    const auto c = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(col)));
+    for (unsigned left = win; left != 0; left &= left - 1) {
+        const int i = __builtin_ctz(left);
+        d.frame[ats[i]] = c;
+        d.depths[ats[i]] = zs[i];
+    }
+}
+
 // Draws the lanes in pick, distinct pixels; those in forced without a test.
 template <class Colour>
 [[gnu::always_inline]] KV_AVX512 inline void drawPicked(__mmask16 pick, __mmask16 forced,
@@ -139,6 +169,7 @@ template <class Colour>
         static_cast<__mmask16>(
             forced == 0 ? 0 : _mm512_movepi32_mask(b.arranged(_mm512_movm_epi32(forced)))),
         b.lo};
+    if constexpr (!Colour::kReadsTexels) return drawSixteen(p, b.isBlock, d, colour);
     drawEight(eightOf(p, 0), b.isBlock, r, d, colour);
     if (b.block > 0xFF) drawEight(eightOf(p, 1), b.isBlock, r, d, colour);
 }
