@@ -32,10 +32,9 @@ void BM_DrawFrame(benchmark::State& st) {
     auto s = kv::bench::reliefWall();
     s->zBufferOn = st.range(1) == 1;
     kv::Renderer r(*s, static_cast<int>(st.range(0)));
-    std::vector<uint32_t> image(1024 * 768);
     for (auto _ : st) {
-        r.drawFrame(image.data(), 1024 * 768);
-        benchmark::DoNotOptimize(image.data());
+        r.drawFrame(1024 * 768);
+        benchmark::DoNotOptimize(s->q.data());
     }
 }
 BENCHMARK(BM_DrawFrame)

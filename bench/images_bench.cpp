@@ -45,7 +45,7 @@ kv::TRawImage picture(int32_t w, int32_t h) {
 
 // A stretched background frame at 1024 x 768 with a picture of another
 // size: resample (bilinear up from 640 x 480, boxes down from 2048 x 1536)
-// the block copy and the copy into the frame image.
+// and the block copy.
 void BM_StretchedBackground1024x768(benchmark::State& st) {
     auto s = std::make_unique<kv::State>();
     kv::layoutFrame(*s, 1024);
@@ -54,17 +54,15 @@ void BM_StretchedBackground1024x768(benchmark::State& st) {
     const kv::TRawImage src =
         picture(static_cast<int32_t>(st.range(0)), static_cast<int32_t>(st.range(0) * 3 / 4));
     kv::Renderer r(*s);
-    std::vector<uint32_t> image(static_cast<size_t>(s->mv) * (s->my + 1));
     for (auto _ : st) {
         s->opBakpic.set(src);
-        r.drawFrame(image.data(), 1024 * 768);
+        r.drawFrame(1024 * 768);
         benchmark::DoNotOptimize(s->q.data());
     }
 }
 BENCHMARK(BM_StretchedBackground1024x768)->Arg(640)->Arg(2048)->Unit(benchmark::kMillisecond);
 
-// The cached case: the picture already has the frame size, one block copy
-// (and the copy into the frame image).
+// The cached case: the picture already has the frame size, one block copy.
 void BM_StretchedBackgroundCached(benchmark::State& st) {
     auto s = std::make_unique<kv::State>();
     kv::layoutFrame(*s, 1024);
@@ -72,9 +70,8 @@ void BM_StretchedBackgroundCached(benchmark::State& st) {
     s->opDType = 2;
     s->opBakpic.set(picture(1024, 768));
     kv::Renderer r(*s);
-    std::vector<uint32_t> image(static_cast<size_t>(s->mv) * (s->my + 1));
     for (auto _ : st) {
-        r.drawFrame(image.data(), 1024 * 768);
+        r.drawFrame(1024 * 768);
         benchmark::DoNotOptimize(s->q.data());
     }
 }
@@ -110,10 +107,9 @@ void BM_StretchedBackgroundClaimedHugeRle(benchmark::State& st) {
     if (!kv::loadBMPJPEG(huge, claimedHugeRle(), false, kv::silentReporter()))
         st.SkipWithError("no picture");
     kv::Renderer r(*s);
-    std::vector<uint32_t> image(static_cast<size_t>(s->mv) * (s->my + 1));
     for (auto _ : st) {
         s->opBakpic.set(huge);
-        r.drawFrame(image.data(), 640 * 480);
+        r.drawFrame(640 * 480);
         benchmark::DoNotOptimize(s->q.data());
     }
 }

@@ -123,8 +123,7 @@ void BM_Outline(benchmark::State& st) {
 BENCHMARK(BM_Outline)->ArgName("fast")->Arg(0)->Arg(1);
 
 // A 1024 x 768 frame of its background alone (a frame-sized stretched
-// picture of noise, one block copy) with the anti-aliasing filter, which
-// then copies the frame into the frame image.
+// picture of noise, one block copy) with the anti-aliasing filter.
 void BM_AntiAliasedFrame(benchmark::State& st) {
     Scene sc;
     const int32_t sz = 1024 * 768;
@@ -134,10 +133,9 @@ void BM_AntiAliasedFrame(benchmark::State& st) {
     sc.s->opDType = kv::kStretched;
     sc.s->opBakpic.set(noise);
     sc.s->fsaaChecked = true;
-    std::vector<uint32_t> image(static_cast<size_t>(sz));
     for (auto _ : st) {
-        sc.r.drawFrame(image.data(), sz);
-        benchmark::DoNotOptimize(image.data());
+        sc.r.drawFrame(sz);
+        benchmark::DoNotOptimize(sc.s->q.data());
     }
 }
 BENCHMARK(BM_AntiAliasedFrame);

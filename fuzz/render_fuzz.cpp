@@ -62,9 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     kv::Renderer r(*s);
     const int w = s->mx + 1, h = s->my + 1;
-    std::vector<uint32_t> image(static_cast<size_t>(w) * h);
-    r.drawFrame(image.data(), w * h);
+    r.drawFrame(w * h);
     r.autoRotate(o.dt);
-    r.drawFrame(image.data(), w * h);
+    r.drawFrame(w * h);
     return 0;
 }

@@ -10,7 +10,7 @@ namespace kv {
 // each from left to right, so a pixel sees its upper and left neighbours
 // already filtered. The top row, the two bottom rows, the two left columns
 // and the right column stay as they are. drawFrame's last round runs it
-// split among the parts, and copies the filtered frame into the image.
+// split among the parts.
 
 // The first column of part's share of every row; part `workers()` gives
 // the end of the row. The filtered columns 2..mx-1 are shared evenly, the
@@ -21,17 +21,14 @@ int32_t Renderer::filterColumn(int part) const {
     return 2 + static_cast<int32_t>(int64_t{S.mx - 2} * part / workers());
 }
 
-// The filter and the copy into the frame image e (none when e is null),
-// split among the parts by columns. A pixel's result depends only on its
+// The filter, split among the parts by columns. A pixel's result depends only on its
 // upper and left neighbours being filtered and its lower and right ones
 // not yet, so any order that visits each pixel after the one above it and
 // the one left of it gives the single walk's frame. Each part filters its
 // columns in tiles of kTileRows rows from the top, and starts a tile only
 // once the part to its left has finished the same tile; filtered_[part]
-// counts the tiles a part has finished. A tile's columns are final once
-// the part has filtered them, so they are copied at once; rows outside
-// the filtered region never change.
-void Renderer::filterPart(int part, uint32_t* e, int32_t sz) {
+// counts the tiles a part has finished.
+void Renderer::filterPart(int part) {
     const int32_t mx = S.mx, my = S.my, mv = S.mv;
     const int32_t first = filterColumn(part), last = filterColumn(part + 1) - 1;
     const int32_t from = std::max(first, 2), to = std::min(last, mx - 1);
@@ -44,11 +41,7 @@ void Renderer::filterPart(int part, uint32_t* e, int32_t sz) {
         if (from <= to) filterBlock(S.q.data(), mv, y, end, from, to, filterScratch_[part].data());
         filtered_[part].store(tile + 1, std::memory_order_release);
         filtered_[part].notify_all();
-        if (e) copyColumns(e, sz, y, end, first, last);
     }
-    if (!e) return;
-    copyColumns(e, sz, 0, top - 1, first, last);
-    copyColumns(e, sz, bottom + 1, my, first, last);
 }
 
 }  // namespace kv

@@ -34,13 +34,11 @@ FrameRows Renderer::partRows(int part, size_t n) const {
     return {top, bottom, begin, std::max(begin, end)};
 }
 
-// One frame up to the copy into the frame image, in up to three rounds of
-// parts: background, depth clear and projection; the polygons of each band
-// (and the copy of the band when no filter follows); the filter and copy.
-// The draw order and the bands of the polygon round are settled between
-// the first two.
+// One frame, in up to three rounds of parts: background, depth clear and
+// projection; the polygons of each band; the filter. The draw order and
+// the bands of the polygon round are settled between the first two.
 // A frame without polygons and without the filter needs one round only.
-bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
+bool Renderer::drawFrame(int32_t sz) {
     const FrameOptions o = frameOptions();
     const size_t n = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.q.size());
     const size_t zn = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.ZB.size());
@@ -48,9 +46,9 @@ bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
     // A stop request met while the background picture was resampled.
     if (stop_ && stop_->load(std::memory_order_relaxed)) return false;
     const bool oneRound = S.p == 0 && !o.fsaa;
-    // A frame that is the background the last frame was, into the same
-    // frame image, is in q and in the image already: nothing to draw.
-    const std::optional<PlainFrame> plain = plainFrame(plan, o, e, sz);
+    // A frame that is the background the last frame was is in q already:
+    // nothing to draw.
+    const std::optional<PlainFrame> plain = plainFrame(plan, o, sz);
     const bool drawn = plain && plain == plain_;
     plain_.reset();
     S.rott = true;
@@ -63,7 +61,6 @@ bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
                           S.ZB.begin() + static_cast<ptrdiff_t>(z.end), kDepthClear);
             }
             projectPart(part, o);
-            if (oneRound && !drawn) copyBand(part, e, sz);
         });
     // Clear also without polygons: the frame is presented next, and a move
     // on the UI side waits for the flag, so it must not stay set while the
@@ -73,10 +70,7 @@ bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
     if (oneRound) return true;
     orderPolygons(o);
     splitBands();
-    inParts([&](int part) {
-        drawBand(part, o);  // the band splitBands gave the part, which it then copies
-        if (!o.fsaa) copyRows(e, sz, bandTop_[part], bandBottom_[part]);
-    });
+    inParts([&](int part) { drawBand(part, o); });  // the band splitBands gave the part
     // An abandoned frame is not finished: the filter's wave of strips
     // would only pass it on (and its times say nothing of the bands).
     if (stop_ && stop_->load(std::memory_order_relaxed)) return false;
@@ -84,23 +78,18 @@ bool Renderer::drawFrame(uint32_t* e, int32_t sz) {
     if (!o.fsaa) return true;
     for (int part = 0; part < workers(); ++part)
         filtered_[part].store(0, std::memory_order_relaxed);
-    inParts([&](int part) { filterPart(part, e, sz); });
+    inParts([&](int part) { filterPart(part); });
     return true;
 }
 
 // The frame as a PlainFrame when it will be its background alone (no
 // polygons, no filter, a background that depends on its colours only).
 std::optional<PlainFrame> Renderer::plainFrame(const BackgroundPlan& plan, const FrameOptions& o,
-                                               const uint32_t* e, int32_t sz) const {
+                                               int32_t sz) const {
     const bool plainMethod = plan.method == kBlackBackground || plan.method == kSolidBackground ||
                              plan.method == kGradientBackground;
     if (S.p != 0 || o.fsaa || !plainMethod) return std::nullopt;
-    return PlainFrame{plan.method, plan.solid, plan.top, plan.bottom, S.mx, S.my, S.mv, e, sz};
-}
-
-void Renderer::copyBand(int part, uint32_t* e, int32_t sz) const {
-    const FrameRows rows = partRows(part, 0);
-    copyRows(e, sz, rows.top, rows.bottom);
+    return PlainFrame{plan.method, plan.solid, plan.top, plan.bottom, S.mx, S.my, S.mv, sz};
 }
 
 void Renderer::autoRotate(double dt) {
@@ -114,25 +103,6 @@ void Renderer::clrzbuff(int32_t size) {
     if (size <= 0) return;
     const auto n = std::min<size_t>(static_cast<size_t>(size), S.ZB.size());
     std::fill_n(S.ZB.begin(), n, kDepthClear);
-}
-
-// Frame rows first..last into the bottom-up frame image e of sz pixels
-// (none when e is null).
-void Renderer::copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) const {
-    copyColumns(e, sz, first, last, 0, S.mv - 1);
-}
-
-// Columns left..right of frame rows first..last into the frame image e.
-void Renderer::copyColumns(uint32_t* e, int32_t sz, int32_t first, int32_t last, int32_t left,
-                           int32_t right) const {
-    const int32_t mv = S.mv;
-    if (!e || right < left) return;
-    for (int32_t i = first; i <= last; ++i) {
-        const int64_t dst = static_cast<int64_t>(sz) - static_cast<int64_t>(i + 1) * mv;
-        if (dst < 0) break;  // a frame image smaller than the frame
-        std::copy_n(S.q.begin() + static_cast<ptrdiff_t>(i) * mv + left, right - left + 1,
-                    e + dst + left);
-    }
 }
 
 }  // namespace kv

@@ -33,13 +33,12 @@ struct BackgroundPlan {
 };
 
 // A frame that is its background alone, of a kind that depends on nothing
-// but these numbers (black, a solid colour, a gradient), as it was copied
-// into the frame image `image` of sz pixels.
+// but these numbers (black, a solid colour, a gradient), drawn into the
+// first sz pixels of q.
 struct PlainFrame {
     int32_t method;
     uint32_t solid, top, bottom;
     uint16_t mx, my, mv;
-    const uint32_t* image;
     int32_t sz;
     bool operator==(const PlainFrame&) const = default;
 };

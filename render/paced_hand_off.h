@@ -10,7 +10,7 @@ namespace kv {
 // The hand-off of finished frames from the render thread to a display that
 // shows them at its refresh ticks.
 //
-// present() (render thread) publishes the frame image and calls wake(); the
+// present() (render thread) publishes the frame and calls wake(); the
 // display side copies it with take() and, at its next refresh, paints the
 // copy and calls shown(). Paced, present() returns only then, so the render
 // thread draws one frame per refresh and every frame it draws is shown

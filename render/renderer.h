@@ -33,11 +33,11 @@ class Renderer {
 public:
     explicit Renderer(State& s, int workers = 1);
 
-    // One frame of sz pixels into the frame buffer q: background, depth
-    // clear, polygons, anti-aliasing; and a copy into the bottom-up frame
-    // image e of sz pixels, when e is not null. Answers false when the
-    // frame was abandoned on the stop request (see setStopFlag).
-    bool drawFrame(uint32_t* e, int32_t sz);
+    // One frame into the first sz pixels of the frame buffer q, top row
+    // first, where it is shown and written from: background, depth clear,
+    // polygons, anti-aliasing. Answers false when the frame was abandoned
+    // on the stop request (see setStopFlag).
+    bool drawFrame(int32_t sz);
     // A flag that, once raised, makes the frame in progress end early
     // (between polygons, and every few thousand samples inside a fill).
     void setStopFlag(const std::atomic<bool>* stop) { stop_ = stop; }
@@ -72,7 +72,7 @@ private:
     LoadReporter* rep_ = nullptr;
     const std::atomic<bool>* stop_ = nullptr;
     DrawOrder order_;
-    // What q and the frame image hold when the last frame drawn was its
+    // What q holds when the last frame drawn was its
     // background alone (drawFrame); cleared by every other write to q.
     mutable std::optional<PlainFrame> plain_;
     WorkerPool pool_;
@@ -93,7 +93,7 @@ private:
     void balanceBands();
     BackgroundPlan planBackground();
     std::optional<PlainFrame> plainFrame(const BackgroundPlan& plan, const FrameOptions& o,
-                                         const uint32_t* e, int32_t sz) const;
+                                         int32_t sz) const;
     TRawImage pictureForFrame(int32_t placement);
     void drawBackground(const BackgroundPlan& plan, const FrameRows& rows);
     void drawPicture(int32_t placement, const TRawImage& img, const FrameRows& rows);
@@ -103,12 +103,8 @@ private:
     void drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o);
     void drawBand(int part, const FrameOptions& o);
     void fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o);
-    void filterPart(int part, uint32_t* e, int32_t sz);
+    void filterPart(int part);
     int32_t filterColumn(int part) const;
-    void copyRows(uint32_t* e, int32_t sz, int32_t first, int32_t last) const;
-    void copyColumns(uint32_t* e, int32_t sz, int32_t first, int32_t last, int32_t left,
-                     int32_t right) const;
-    void copyBand(int part, uint32_t* e, int32_t sz) const;
     FrameRows partRows(int part, size_t n) const;
     template <class Job>
     void inParts(Job job) {

@@ -205,12 +205,11 @@ TEST(BackgroundPicture, StretchedResampleEndsOnTheStopRequest) {
     Renderer r(*s);
     r.setStopFlag(&stop);
     r.setLoadReporter(&rep);
-    std::vector<uint32_t> e(kSz);
-    EXPECT_FALSE(r.drawFrame(e.data(), kSz));
+    EXPECT_FALSE(r.drawFrame(kSz));
     EXPECT_EQ(s->opBakpic.get().MX, 33554432);
     stop = false;
     r.setLoadReporter(nullptr);
-    EXPECT_TRUE(r.drawFrame(e.data(), kSz));
+    EXPECT_TRUE(r.drawFrame(kSz));
     EXPECT_EQ(s->opBakpic.get().MX, 640);
     EXPECT_EQ(pixel(*s, 320, 240), ground);
 }

@@ -48,9 +48,10 @@ TEST(PixelPrimitives, MasksPackAndSplitWithoutClamping) {
     EXPECT_EQ(b, 0x56);
 }
 
-// A frame's rows land in the frame image bottom up: the frame here is its
-// background, a frame-sized picture whose pixel (x, y) is y * 100 + x.
-TEST(FrameCopy, RowsLandBottomUp) {
+// A frame's rows lie in q top row first, as the display and the picture
+// files take them: the frame here is its background, a frame-sized
+// picture whose pixel (x, y) is y * 100 + x.
+TEST(FrameLayout, RowsLieTopRowFirst) {
     auto s = test::makeState(8);  // 8 x 6
     TRawImage picture{8, 6, std::shared_ptr<uint32_t[]>(new uint32_t[48])};
     for (int y = 0; y < 6; ++y)
@@ -59,11 +60,11 @@ TEST(FrameCopy, RowsLandBottomUp) {
     s->opDType = kStretched;
     s->opBakpic.set(picture);
     Renderer r(*s);
-    std::vector<uint32_t> image(48, 0xFFFFFFFF);
-    ASSERT_TRUE(r.drawFrame(image.data(), 48));
-    EXPECT_EQ(image[40], 0u);  // top row, last in memory
-    EXPECT_EQ(image[47], 7u);
-    EXPECT_EQ(image[0], 500u);  // bottom row, first in memory
+    ASSERT_TRUE(r.drawFrame(48));
+    EXPECT_EQ(s->q[0], 0u);  // top row, first in memory
+    EXPECT_EQ(s->q[7], 7u);
+    EXPECT_EQ(s->q[40], 500u);  // bottom row, last in memory
+    EXPECT_EQ(s->q[47], 507u);
 }
 
 }  // namespace

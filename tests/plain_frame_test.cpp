@@ -10,9 +10,9 @@
 namespace kv {
 namespace {
 
-// A frame that is its background alone is not drawn again when q and the
-// frame image hold it already. Whatever happens between two frames, each
-// must equal the frame a fresh renderer draws with the same settings.
+// A frame that is its background alone is not drawn again when q holds it
+// already. Whatever happens between two frames, each must equal the frame
+// a fresh renderer draws with the same settings.
 
 struct Settings {
     int W = 200;
@@ -33,31 +33,25 @@ void apply(State& s, const Settings& k) {
     if (k.square) test::oneSquare(s);
 }
 
-// The frame image and q of one frame drawn by a new renderer.
-std::pair<std::vector<uint32_t>, std::vector<uint32_t>> fresh(const Settings& k) {
+// The frame a new renderer draws.
+std::vector<uint32_t> fresh(const Settings& k) {
     auto s = test::makeState(k.W);
     apply(*s, k);
     const int32_t sz = (s->mx + 1) * (s->my + 1);
-    std::vector<uint32_t> image(static_cast<size_t>(sz), 0xDEAD);
-    Renderer(*s, 2).drawFrame(image.data(), sz);
-    return {image, std::vector<uint32_t>(s->q.begin(), s->q.begin() + sz)};
+    Renderer(*s, 2).drawFrame(sz);
+    return std::vector<uint32_t>(s->q.begin(), s->q.begin() + sz);
 }
 
 TEST(PlainFrame, EveryFrameEqualsAFreshlyDrawnOne) {
     auto s = test::makeState(200);
     Renderer r(*s, 2);
-    std::vector<uint32_t> images[2];
-    for (auto& i : images) i.assign(static_cast<size_t>(kFramePixels), 0xDEAD);
     Settings k;
-    int into = 0;  // which frame image the frame goes to
     // Each step changes something (or nothing) before the next frame.
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"first", [] {}},
         {"same again", [] {}},
         {"same again", [] {}},
         {"other colour", [&] { k.solid = 0x654321; }},
-        {"other image", [&] { into = 1; }},
-        {"back to the first image", [&] { into = 0; }},
         {"band drawn into",
          [&] {
              sweepFill(r.rowsTarget(0, 149), {0, 0, 50, 0, 0, 50, 50, 50}, s->b[1], quality::kLow);
@@ -79,9 +73,8 @@ TEST(PlainFrame, EveryFrameEqualsAFreshlyDrawnOne) {
         change();
         apply(*s, k);
         const int32_t sz = (s->mx + 1) * (s->my + 1);
-        r.drawFrame(images[into].data(), sz);
-        const auto [image, q] = fresh(k);
-        ASSERT_TRUE(std::equal(image.begin(), image.end(), images[into].begin())) << name;
+        r.drawFrame(sz);
+        const auto q = fresh(k);
         ASSERT_TRUE(std::equal(q.begin(), q.end(), s->q.begin())) << name;
     }
 }

@@ -147,8 +147,7 @@ TEST(PolygonPass, BusyFlagEndsClear) {
         Renderer r(*s);
         for (const bool fsaa : {false, true}) {
             s->fsaaChecked = fsaa;
-            std::vector<uint32_t> image(static_cast<size_t>(s->mv) * (s->my + 1));
-            r.drawFrame(image.data(), static_cast<int32_t>(image.size()));
+            r.drawFrame(static_cast<int32_t>(s->q.size()));
             EXPECT_FALSE(s->rott) << polygons << " polygons, a whole frame, fsaa " << fsaa;
         }
     }

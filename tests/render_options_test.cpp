@@ -64,8 +64,7 @@ Frame render(std::unique_ptr<State>& s, const Options& o) {
     s->gl = o.outlines();
     s->lFastt = (o.mode & 4) == 0;
     std::fill(s->ZB.begin(), s->ZB.end(), 7.0f);
-    std::vector<uint32_t> e(kSz);
-    Renderer(*s).drawFrame(e.data(), kSz);
+    Renderer(*s).drawFrame(kSz);
     return {std::vector<uint32_t>(s->q.begin(), s->q.begin() + kSz),
             std::vector<float>(s->ZB.begin(), s->ZB.begin() + kSz)};
 }
@@ -182,16 +181,13 @@ TEST(RenderOptions, AntiAliasingFiltersTheFinishedFrameWithItsOutlines) {
     buildScene(*s);
     s->gl = true;
     s->lFastt = true;
-    std::vector<uint32_t> e(kSz);
     Renderer r(*s);
-    r.drawFrame(e.data(), kSz);
+    r.drawFrame(kSz);
     filterRowsScalar(s->q.data(), kW, 1, kH - 3, 2, kW - 2);  // the filter's own rows
     const std::vector<uint32_t> want(s->q.begin(), s->q.begin() + kSz);
     s->fsaaChecked = true;
-    r.drawFrame(e.data(), kSz);
+    r.drawFrame(kSz);
     EXPECT_EQ(std::vector<uint32_t>(s->q.begin(), s->q.begin() + kSz), want);
-    // The frame image is the frame buffer with its rows bottom up.
-    EXPECT_EQ(e[(kH - 1) * kW + 5], want[5]);
 }
 
 }  // namespace

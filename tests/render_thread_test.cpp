@@ -297,16 +297,14 @@ TEST_F(RenderThread, FramesWithoutAStopRequestAreDrawnWhole) {
         std::atomic<bool> stop{raise};
         Renderer r(st);
         r.setStopFlag(&stop);
-        std::vector<uint32_t> e(static_cast<size_t>(st.mv) * (st.my + 1));
-        const bool finished = r.drawFrame(e.data(), static_cast<int32_t>(e.size()));
-        return std::make_pair(finished, e);
+        const bool finished = r.drawFrame(static_cast<int32_t>(st.q.size()));
+        return std::make_pair(finished, st.q);
     };
     const auto [done, whole] = image(*s, false);
     EXPECT_TRUE(done);
     Renderer plain(*s);
-    std::vector<uint32_t> e(whole.size());
-    EXPECT_TRUE(plain.drawFrame(e.data(), static_cast<int32_t>(e.size())));
-    EXPECT_EQ(e, whole);
+    EXPECT_TRUE(plain.drawFrame(static_cast<int32_t>(s->q.size())));
+    EXPECT_EQ(s->q, whole);
     EXPECT_FALSE(image(*s, true).first);
 }
 

@@ -32,12 +32,8 @@ inline DrawTarget wholeFrame(State& s) {
     return {s.q.data(), s.ZB.data(), s.mv, s.mx, s.my, 0, s.my};
 }
 
-// One frame drawn by r into a frame image of sz pixels, which it answers.
-inline std::vector<uint32_t> drawOnce(Renderer& r, int32_t sz) {
-    std::vector<uint32_t> image(static_cast<size_t>(sz));
-    r.drawFrame(image.data(), sz);
-    return image;
-}
+// One frame of sz pixels drawn by r, whole.
+inline void drawOnce(Renderer& r, int32_t sz) { EXPECT_TRUE(r.drawFrame(sz)); }
 
 // A scene of one colour square 2 units wide, 10 units in front of the eye,
 // about the pivot (0, 0, 10): frames of it really draw.

@@ -101,7 +101,7 @@ struct Rig {
 };
 
 // Two frames with a turn between them, as the frame loop draws them; the
-// frame images of both, one after the other.
+// frames of both, one after the other.
 std::vector<uint32_t> frames(Rig& rig, SceneKind kind, const Options& o) {
     State& s = *rig.s;
     Renderer& r = *rig.r;
@@ -110,14 +110,16 @@ std::vector<uint32_t> frames(Rig& rig, SceneKind kind, const Options& o) {
     s.xsign = -0.000001;
     s.ysign = -0.000001;
     const int32_t sz = (s.mx + 1) * (s.my + 1);
-    std::vector<uint32_t> out(2 * static_cast<size_t>(sz));
+    std::vector<uint32_t> out;
     r.clrzbuff(sz);
-    r.drawFrame(out.data(), sz);
+    r.drawFrame(sz);
+    out.assign(s.q.begin(), s.q.begin() + sz);
     r.autoRotate(300);
     s.xsign = 1.0;  // the second turn in all three planes
     s.ysign = -1.0;
     r.autoRotate(200);
-    r.drawFrame(out.data() + sz, sz);
+    r.drawFrame(sz);
+    out.insert(out.end(), s.q.begin(), s.q.begin() + sz);
     return out;
 }
 

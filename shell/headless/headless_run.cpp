@@ -58,7 +58,7 @@ int drawFrames(const CliOptions& o, std::ostream& err,
     Renderer r(*s, defaultWorkers());
     const int w = s->mx + 1, h = s->my + 1;
     for (int f = 1; f <= o.frames; ++f) {
-        r.drawFrame(nullptr, w * h);  // the frame stays in q, where it is written from
+        r.drawFrame(w * h);
         if (!frame(f, *s)) return 1;
         if (f < o.frames) r.autoRotate(o.dt);
     }
