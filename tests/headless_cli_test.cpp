@@ -274,6 +274,27 @@ TEST(HeadlessCli, TurntableProgressAndWriteFailure) {
     EXPECT_EQ(out2.str(), "");
 }
 
+// The rate is read by scripts as a plain number: never in exponent form,
+// also past a million frames a second (an empty frame on a fast machine).
+TEST(HeadlessCli, BenchFiguresArePlainDecimals) {
+    const struct {
+        int64_t frames;
+        double secs;
+        const char* rate;
+    } cases[] = {
+        {3000, 0.0024, "1250000.00"},
+        {200, 0.19481, "1026.64"},
+        {5, 40.0, "0.12"},
+        {7, 0.0, "0.00"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = benchFigures(c.frames, c.secs);
+        EXPECT_NE(text.find("frames: " + std::to_string(c.frames) + "\n"), std::string::npos);
+        EXPECT_NE(text.find(std::string("frames per second: ") + c.rate + "\n"), std::string::npos)
+            << text;
+    }
+}
+
 TEST(HeadlessCli, BenchRunsTheFrameLoop) {
     test::writeFile("cli_bench.3ds", "0 0 0\r\n//255 0 0 (1)\r\n-1 -1 0 1 -1 0 -1 1 0 1 1 0\r\n");
     ASSERT_EQ(run("--bench cli_bench.3ds --frames 5 --size 160x120"), 0);

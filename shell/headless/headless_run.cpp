@@ -1,8 +1,10 @@
 #include "shell/headless/headless_run.h"
 
 #include <chrono>
+#include <iomanip>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "images/picture_writer.h"
@@ -96,10 +98,16 @@ int runBench(const CliOptions& o, std::ostream& out, std::ostream& err) {
     }
     const double secs =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    out << "frames: " << sink.frames() << '\n'
-        << "seconds: " << secs << '\n'
-        << "frames per second: " << (secs > 0 ? sink.frames() / secs : 0.0) << '\n';
+    out << benchFigures(sink.frames(), secs);
     return 0;
+}
+
+std::string benchFigures(int64_t frames, double secs) {
+    std::ostringstream out;
+    out << "frames: " << frames << '\n' << "seconds: " << secs << '\n';
+    out << "frames per second: " << std::fixed << std::setprecision(2)
+        << (secs > 0 ? static_cast<double>(frames) / secs : 0.0) << '\n';
+    return out.str();
 }
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 #include "shell/headless/cli_options.h"
 
@@ -28,7 +30,12 @@ bool writeFrame(const std::string& path, const State& s, std::ostream& err);
 
 // Loads the scene and runs the real frame loop on its render thread, with
 // the real clock, for o.frames frames; prints frames, seconds and frames
-// per second.
+// per second (benchFigures).
 int runBench(const CliOptions& o, std::ostream& out, std::ostream& err);
+
+// The bench's three lines for frames drawn in secs. The rate is a plain
+// decimal with two places, however large: scripts read it as a number, and
+// an empty frame runs past a million a second.
+std::string benchFigures(int64_t frames, double secs);
 
 }  // namespace kv
