@@ -55,8 +55,9 @@ struct EdgeTables {
 // for the rounding of its fixed-point steps, under half a step's unit per
 // step: with the corners inside the 16.16 range and at most a few million
 // steps, well under 32 rows (the anti-aliased line reaches one row more).
+inline constexpr int64_t kReachMargin = 32;
 inline bool reachesRows(const int32_t (&ys)[4], int32_t top, int32_t bottom) {
-    constexpr int64_t kMargin = 32;
+    constexpr int64_t kMargin = kReachMargin;
     int64_t lo = ys[0], hi = ys[0];
     for (int32_t y : ys) {
         lo = y < lo ? y : lo;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "render/renderer.h"
 
@@ -12,11 +13,15 @@ void Renderer::judgeRows(int part, int32_t first, int32_t last) {
     const int32_t my = S.my, mx = S.mx;
     std::vector<double>& cost = rowCost_[static_cast<size_t>(part)];
     std::fill(cost.begin(), cost.begin() + my + 2, 0.0);
+    // The rows the polygons' corners span (none yet).
+    int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
     for (int32_t i = first; i <= last; ++i) {
         if (!work_.usable[i]) continue;
         const auto& c = work_.corners[i];
         const auto [y0, y1] = std::minmax({c[1], c[3], c[5], c[7]});
         const auto [x0, x1] = std::minmax({c[0], c[2], c[4], c[6]});
+        lo = std::min<int64_t>(lo, y0);
+        hi = std::max<int64_t>(hi, y1);
         if (y1 < 0 || y0 > my) continue;
         const int32_t top = std::max(y0, 0), bottom = std::min<int32_t>(y1, my);
         const double w = std::clamp(x1, 0, mx) - std::clamp(x0, 0, mx) + 1.0;
@@ -24,6 +29,15 @@ void Renderer::judgeRows(int part, int32_t first, int32_t last) {
         const double perRow = (16.0 + w * rows) / rows;
         cost[top] += perRow;
         cost[bottom + 1] -= perRow;
+    }
+    // The rows they may write: a polygon writes a row only where
+    // reachesRows says it can.
+    RowSpan& writes = partWrites_[static_cast<size_t>(part)];
+    writes = {};
+    if (lo <= hi) {
+        writes.top = static_cast<int32_t>(std::clamp<int64_t>(lo - kReachMargin, 0, my));
+        writes.bottom = static_cast<int32_t>(std::clamp<int64_t>(hi + kReachMargin, 0, my));
+        if (lo - kReachMargin > my || hi + kReachMargin < 0) writes = {};
     }
 }
 
@@ -77,7 +91,8 @@ void Renderer::balanceBands() {
 }
 
 DrawTarget Renderer::rowsTarget(int32_t top, int32_t bottom) const {
-    plain_.reset();
+    kept_.reset();
+    keptDepths_.reset();
     return bandTarget(top, bottom);
 }
 

@@ -12,6 +12,7 @@ Renderer::Renderer(State& s, int workers)
       filtered_(std::make_unique<std::atomic<int32_t>[]>(static_cast<size_t>(pool_.size()))),
       filterScratch_(static_cast<size_t>(pool_.size()), std::vector<uint32_t>(kTileScratch)),
       rowCost_(static_cast<size_t>(pool_.size()), std::vector<double>(kMaxH + 1)),
+      partWrites_(static_cast<size_t>(pool_.size())),
       rowWork_(kMaxH + 1),
       bandTop_(static_cast<size_t>(pool_.size())),
       bandBottom_(static_cast<size_t>(pool_.size())),
@@ -34,10 +35,31 @@ FrameRows Renderer::partRows(int part, size_t n) const {
     return {top, bottom, begin, std::max(begin, end)};
 }
 
+namespace {
+
+// Rows of rows within span: rows itself where the span covers it.
+FrameRows within(const FrameRows& rows, RowSpan span, uint32_t mv) {
+    if (span.top <= rows.top && span.bottom >= rows.bottom) return rows;
+    const int32_t top = std::max(rows.top, span.top), bottom = std::min(rows.bottom, span.bottom);
+    if (top > bottom) return {top, bottom, rows.begin, rows.begin};
+    const size_t begin = std::max(rows.begin, static_cast<size_t>(top) * mv);
+    const size_t end = std::min(rows.end, static_cast<size_t>(bottom + 1) * mv);
+    return {top, bottom, begin, std::max(begin, end)};
+}
+
+}  // namespace
+
 // One frame, in up to three rounds of parts: background, depth clear and
 // projection; the polygons of each band; the filter. The draw order and
 // the bands of the polygon round are settled between the first two.
 // A frame without polygons and without the filter needs one round only.
+//
+// A frame on a background of a plain kind, the same as the frame before,
+// draws it again only in the rows the polygons before may have written
+// (none, for a frame without polygons): the other rows of q hold it
+// already. Likewise the depth buffer is cleared again only in the rows
+// written since it was last cleared. The rows a polygon may write lie
+// within its corners' rows and the margin of reachesRows.
 bool Renderer::drawFrame(int32_t sz) {
     const FrameOptions o = frameOptions();
     const size_t n = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.q.size());
@@ -46,17 +68,23 @@ bool Renderer::drawFrame(int32_t sz) {
     // A stop request met while the background picture was resampled.
     if (stop_ && stop_->load(std::memory_order_relaxed)) return false;
     const bool oneRound = S.p == 0 && !o.fsaa;
-    // A frame that is the background the last frame was is in q already:
-    // nothing to draw.
-    const std::optional<PlainFrame> plain = plainFrame(plan, o, sz);
-    const bool drawn = plain && plain == plain_;
-    plain_.reset();
+    const RowSpan all{0, S.my};
+    const std::optional<PlainFrame> background = plainFrame(plan, sz);
+    const RowSpan redraw =
+        background && kept_ && kept_->background == *background ? kept_->written : all;
+    const KeptDepths depths{S.mx, S.my, S.mv, zn, {}};
+    const bool depthsKept = keptDepths_ && keptDepths_->mx == depths.mx &&
+                            keptDepths_->my == depths.my && keptDepths_->mv == depths.mv &&
+                            keptDepths_->n == depths.n;
+    const RowSpan reclear = depthsKept ? keptDepths_->written : all;
+    const bool clears = o.zBufferOn && !reclear.empty();
+    kept_.reset();
     S.rott = true;
-    if (!drawn || o.zBufferOn)
+    if (!redraw.empty() || clears || S.p > 0)
         inParts([&](int part) {
-            if (!drawn) drawBackground(plan, partRows(part, n));
-            if (o.zBufferOn) {
-                const FrameRows z = partRows(part, zn);
+            if (!redraw.empty()) drawBackground(plan, within(partRows(part, n), redraw, S.mv));
+            if (clears) {
+                const FrameRows z = within(partRows(part, zn), reclear, S.mv);
                 std::fill(S.ZB.begin() + static_cast<ptrdiff_t>(z.begin),
                           S.ZB.begin() + static_cast<ptrdiff_t>(z.end), kDepthClear);
             }
@@ -66,7 +94,9 @@ bool Renderer::drawFrame(int32_t sz) {
     // on the UI side waits for the flag, so it must not stay set while the
     // render thread waits for the display.
     S.rott = false;
-    plain_ = plain;
+    const RowSpan written = writtenRows();
+    if (o.zBufferOn) keptDepths_ = KeptDepths{depths.mx, depths.my, depths.mv, zn, written};
+    if (background && !o.fsaa) kept_ = KeptFrame{*background, written};
     if (oneRound) return true;
     orderPolygons(o);
     splitBands();
@@ -82,13 +112,12 @@ bool Renderer::drawFrame(int32_t sz) {
     return true;
 }
 
-// The frame as a PlainFrame when it will be its background alone (no
-// polygons, no filter, a background that depends on its colours only).
-std::optional<PlainFrame> Renderer::plainFrame(const BackgroundPlan& plan, const FrameOptions& o,
-                                               int32_t sz) const {
+// The frame's background as a PlainFrame, when it depends on its colours
+// only.
+std::optional<PlainFrame> Renderer::plainFrame(const BackgroundPlan& plan, int32_t sz) const {
     const bool plainMethod = plan.method == kBlackBackground || plan.method == kSolidBackground ||
                              plan.method == kGradientBackground;
-    if (S.p != 0 || o.fsaa || !plainMethod) return std::nullopt;
+    if (!plainMethod) return std::nullopt;
     return PlainFrame{plan.method, plan.solid, plan.top, plan.bottom, S.mx, S.my, S.mv, sz};
 }
 
@@ -99,7 +128,16 @@ void Renderer::autoRotate(double dt) {
     Rotate(rx, ry, rz);
 }
 
+// The rows this frame's polygons may write, found by their projection.
+RowSpan Renderer::writtenRows() const {
+    RowSpan rows;
+    if (S.p > 0)
+        for (const RowSpan& part : partWrites_) rows = joined(rows, part);
+    return rows;
+}
+
 void Renderer::clrzbuff(int32_t size) {
+    keptDepths_.reset();
     if (size <= 0) return;
     const auto n = std::min<size_t>(static_cast<size_t>(size), S.ZB.size());
     std::fill_n(S.ZB.begin(), n, kDepthClear);

@@ -32,15 +32,42 @@ struct BackgroundPlan {
     TRawImage image;
 };
 
-// A frame that is its background alone, of a kind that depends on nothing
-// but these numbers (black, a solid colour, a gradient), drawn into the
-// first sz pixels of q.
+// A frame's background of a kind that depends on nothing but these numbers
+// (black, a solid colour, a gradient), drawn into the first sz pixels of q.
 struct PlainFrame {
     int32_t method;
     uint32_t solid, top, bottom;
     uint16_t mx, my, mv;
     int32_t sz;
     bool operator==(const PlainFrame&) const = default;
+};
+
+// Rows top..bottom of the frame; none when top > bottom.
+struct RowSpan {
+    int32_t top = 0, bottom = -1;
+    bool empty() const { return top > bottom; }
+};
+
+// Both spans' rows, and the rows between them.
+inline RowSpan joined(RowSpan a, RowSpan b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {a.top < b.top ? a.top : b.top, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
+// What q holds after a frame drawn on a PlainFrame background and not
+// filtered: that background, but in the rows its polygons may have written.
+struct KeptFrame {
+    PlainFrame background;
+    RowSpan written;
+};
+
+// What the depth buffer holds after a frame: the clear value in its first
+// n entries, of a frame of that layout, but in the rows written.
+struct KeptDepths {
+    uint16_t mx, my, mv;
+    size_t n;
+    RowSpan written;
 };
 
 // A polygon's mean depth beside its number, as the depth sort moves them.

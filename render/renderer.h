@@ -72,15 +72,17 @@ private:
     LoadReporter* rep_ = nullptr;
     const std::atomic<bool>* stop_ = nullptr;
     DrawOrder order_;
-    // What q holds when the last frame drawn was its
-    // background alone (drawFrame); cleared by every other write to q.
-    mutable std::optional<PlainFrame> plain_;
+    // What q and the depth buffer hold from the frames drawn before (see
+    // drawFrame); forgotten on every other write to them.
+    mutable std::optional<KeptFrame> kept_;
+    mutable std::optional<KeptDepths> keptDepths_;
     WorkerPool pool_;
     PolygonWork work_;
     std::vector<std::vector<XKType>> edgeTables_;       // two per part
     std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: tiles filtered
     std::vector<std::vector<uint32_t>> filterScratch_;  // per part: the filter's working copy
     std::vector<std::vector<double>> rowCost_;          // per part: by row, for splitBands
+    std::vector<RowSpan> partWrites_;                   // per part: the rows its polygons may write
     std::vector<double> rowWork_;                       // by row: the judged work, for splitBands
     std::vector<int32_t> bandTop_, bandBottom_;         // per part: the rows it draws
     std::vector<double> bandShare_;                     // per part: its share of the judged work
@@ -92,8 +94,8 @@ private:
     void splitBands();
     void balanceBands();
     BackgroundPlan planBackground();
-    std::optional<PlainFrame> plainFrame(const BackgroundPlan& plan, const FrameOptions& o,
-                                         int32_t sz) const;
+    std::optional<PlainFrame> plainFrame(const BackgroundPlan& plan, int32_t sz) const;
+    RowSpan writtenRows() const;
     TRawImage pictureForFrame(int32_t placement);
     void drawBackground(const BackgroundPlan& plan, const FrameRows& rows);
     void drawPicture(int32_t placement, const TRawImage& img, const FrameRows& rows);
