@@ -6,6 +6,7 @@
 #include "images/bmp_reader.h"
 #include "images/jpeg_decoder.h"
 #include "images/resample.h"
+#include "images/swapcolor.h"
 
 namespace kv {
 
@@ -112,6 +113,15 @@ bool loadBMPJPEG(TRawImage& e, const std::string& fn, bool showprogress, LoadRep
     if (l.rows && !transferred(e, l, fn, showprogress, rep)) return false;
     rep.writ("Load Successful");
     return l.rows != nullptr;
+}
+
+bool loadBackgroundPicture(TRawImage& e, const std::string& fn, LoadReporter& rep) {
+    TRawImage img;
+    if (!loadBMPJPEG(img, fn, false, rep)) return false;
+    const size_t n = static_cast<size_t>(img.MX) * static_cast<size_t>(img.MY);
+    for (size_t i = 0; i < n; ++i) img.P[i] = swapcolor(img.P[i]);
+    e = std::move(img);
+    return true;
 }
 
 bool loadBMPJPEGSized(TRawImage& e, const std::string& fn, int32_t wx, int32_t wy,

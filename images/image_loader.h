@@ -25,6 +25,10 @@ std::string fileEnding(const std::string& fn);
 // Answers true when a picture was loaded into e.
 bool loadBMPJPEG(TRawImage& e, const std::string& fn, bool showprogress, LoadReporter& rep);
 
+// As loadBMPJPEG without progress, for a background picture: the loaded
+// picture turned into frame pixels 0x00RRGGBB.
+bool loadBackgroundPicture(TRawImage& e, const std::string& fn, LoadReporter& rep);
+
 // As loadBMPJPEG with progress, for a picture wanted at wx x wy: one of
 // another size is resampled to it as ResizeRI does, after "Load
 // Successful" is logged and beforeResize() is called. A run-length coded

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "images/image_loader.h"
-#include "images/swapcolor.h"
 #include "render/option_switches.h"
 #include "shell/headless/cli_values.h"
 #include "shell/headless/frame_pattern.h"
@@ -152,11 +151,9 @@ void checkConvert(const CliOptions& o, const std::vector<std::string>& names) {
 void loadBackgroundPicture(const std::string& fn, State& s) {
     StderrReporter rep;
     TRawImage img;
-    if (!loadBMPJPEG(img, fn, false, rep))
+    if (!loadBackgroundPicture(img, fn, rep))
         throw UsageError("--background: cannot load the picture '" + fn +
                          "' (a BMP or JPEG file is wanted)");
-    const size_t n = static_cast<size_t>(img.MX) * static_cast<size_t>(img.MY);
-    for (size_t i = 0; i < n; ++i) img.P[i] = swapcolor(img.P[i]);
     s.opBakpic.set(std::move(img));
 }
 

@@ -122,12 +122,7 @@ void BackgroundDialog::RadioButton4Click() {
         RadioButton1->setChecked(true);
         return;
     }
-    TRawImage img;
-    if (loadBMPJPEG(img, QFile::encodeName(fn).toStdString(), false, rep_)) {
-        const size_t n = static_cast<size_t>(img.MX) * static_cast<size_t>(img.MY);
-        for (size_t i = 0; i < n; ++i) img.P[i] = swapcolor(img.P[i]);
-        ex_ = std::move(img);
-    }
+    loadBackgroundPicture(ex_, QFile::encodeName(fn).toStdString(), rep_);
     uncheck();
     CB->setEnabled(true);
 }
