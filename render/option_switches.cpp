@@ -33,4 +33,6 @@ void setOption(RenderOptions& r, MenuOption o, bool on) {
     }
 }
 
+void setQuality(RenderOptions& r, double density) { r.eQuality = density; }
+
 }  // namespace kv

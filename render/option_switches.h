@@ -11,4 +11,9 @@ namespace kv {
 bool optionOn(const RenderOptions& r, MenuOption o);
 void setOption(RenderOptions& r, MenuOption o, bool on);
 
+// The sweep's sample density, one of the Quality menu's levels
+// (quality::kLow, kMedium, kHigh), set by the menu and the command line.
+// The line display mode has its one setter too: RenderOptions::setLineMode.
+void setQuality(RenderOptions& r, double density);
+
 }  // namespace kv

@@ -238,7 +238,7 @@ CliOptions parseCli(const std::vector<std::string>& args) {
 
 void applyCli(const CliOptions& o, State& s) {
     layoutFrame(s, o.width);
-    s.eQuality = o.quality;
+    setQuality(s, o.quality);
     setOption(s, MenuOption::Light, o.light);
     setOption(s, MenuOption::Pcor, !o.noPcor);
     setOption(s, MenuOption::Zbuf, o.zbuf);
