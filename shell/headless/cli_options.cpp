@@ -243,7 +243,7 @@ void applyCli(const CliOptions& o, State& s) {
     setOption(s, MenuOption::Pcor, !o.noPcor);
     setOption(s, MenuOption::Zbuf, o.zbuf);
     setOption(s, MenuOption::Fsaa, o.fsaa);
-    s.setLineMode(o.mode);
+    setLineMode(s, o.mode);
     s.opMethod = o.bgMethod;
     s.opSolid = o.bgSolid;
     s.opGrad1 = o.bgGrad1;

@@ -11,6 +11,7 @@
 
 #include "render/clock.h"
 #include "render/move_world.h"
+#include "render/option_switches.h"
 #include "render/render_thread.h"
 #include "shell/build_number.h"
 #include "shell/fixed_text.h"
@@ -119,7 +120,7 @@ void MainWindow::layoutClient(int cw, int ch) {
 
 void MainWindow::Button1Click() { control_->toggleFreeze(); }
 
-void MainWindow::inclines() { s_->setLineMode((s_->gc + 1) % 8); }
+void MainWindow::inclines() { setLineMode(*s_, (s_->gc + 1) % 8); }
 
 void MainWindow::clswork() {
     writ("Scale : " + fixedText(s_->scale, 2));
