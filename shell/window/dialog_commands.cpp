@@ -5,6 +5,7 @@
 
 #include "render/state.h"
 #include "shell/help_page.h"
+#include "shell/program_info.h"
 #include "shell/window/about_box.h"
 #include "shell/window/background_dialog.h"
 #include "shell/window/display_surface.h"
@@ -34,8 +35,8 @@ DialogCommands::DialogCommands(Needs needs) : needs_(std::move(needs)) {
 void DialogCommands::adjFOV() { needs_.forms.Form3.showFor(); }
 
 void DialogCommands::yomann() {
-    const QString page =
-        helpPage(QString::fromStdString(needs_.s.fRootDir), QCoreApplication::applicationDirPath());
+    const QString page = helpPage(QString::fromStdString(needs_.info.fRootDir),
+                                  QCoreApplication::applicationDirPath());
     if (!needs_.settings.openDocument(page))
         needs_.warn("The help page " + page +
                     " could not be shown: no program to show it was found.");

@@ -8,6 +8,7 @@ namespace kv {
 
 class DisplaySurface;
 struct MainMenu;
+struct ProgramInfo;
 struct State;
 struct ViewerForms;
 struct ViewerSettings;
@@ -22,6 +23,7 @@ public:
         const ViewerForms& forms;
         const ViewerSettings& settings;
         const State& s;
+        const ProgramInfo& info;  // the start folder: the help page
         DisplaySurface& surface;
         std::function<void(const QString&)> warn;
     };

@@ -39,7 +39,8 @@ MainWindow::MainWindow(ViewerSettings settings)
     control_ = std::make_unique<RenderControl>(*s_, *DXDraw1);
     menu_ = buildMainMenu(this);
     forms_ = std::make_unique<ViewerForms>(makeViewerForms(
-        this, *s_, settings_, [this](const std::string& t) { warn(QString::fromStdString(t)); },
+        this, *s_, info_, settings_,
+        [this](const std::string& t) { warn(QString::fromStdString(t)); },
         [this](const std::string& t) { writ(t); }));
     makeCommands();
     setFocusPolicy(Qt::StrongFocus);
@@ -65,7 +66,7 @@ void MainWindow::makeCommands() {
                              *watching_, settings_.chooseScene, tell, warn, [this] { rwindow(); }});
     options_ = std::make_unique<OptionCommands>(menu_, *s_);
     dialogs_ = std::make_unique<DialogCommands>(
-        DialogCommands::Needs{menu_, *forms_, settings_, *s_, *DXDraw1, warn});
+        DialogCommands::Needs{menu_, *forms_, settings_, *s_, info_, *DXDraw1, warn});
     connect(menu_.ReloadOnChange1, &QAction::triggered, this,
             [this](bool on) { watching_->setWatching(on); });
     connect(menu_.Exit1, &QAction::triggered, this, [this] { close(); });
@@ -84,18 +85,18 @@ void MainWindow::initstuff() {
     control_->create();
     // The options, the background and the motion start at the values their
     // parts of the state are made with; only the key gate's clock starts here.
-    s_->kbLasttime = settings_.dayClock();
+    gate_.kbLasttime = settings_.dayClock();
     std::string root = QDir::currentPath().toStdString();
     if (root.empty() || root.back() != '/') root += '/';
-    s_->fRootDir = root;
+    info_.fRootDir = root;
     readBuildNumber();
-    s_->isDebug = "RELEASE";
+    info_.isDebug = "RELEASE";
 }
 
 void MainWindow::readBuildNumber() {
     try {
         if (const auto bld = bumpBuildNumber(settings_.buildFile)) {
-            s_->bld = *bld;
+            info_.bld = *bld;
             setWindowTitle("Korvane renderer build " + QString::number(*bld));
         }
     } catch (const BuildNumberError& e) {
@@ -136,7 +137,7 @@ void MainWindow::moveWorld(double x, double y, double z) {
     MoveWorld(*s_, control_->Th(), x, y, z);
 }
 
-void MainWindow::key(int code) { proceedkbd(*s_, code, *this, settings_.dayClock); }
+void MainWindow::key(int code) { proceedkbd(*s_, gate_, code, *this, settings_.dayClock); }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && view_->fullScreen()) {

@@ -9,6 +9,7 @@
 #include "render/state.h"
 #include "shell/keyboard.h"
 #include "shell/log.h"
+#include "shell/program_info.h"
 #include "shell/window/main_menu.h"
 #include "shell/window/viewer_forms.h"
 #include "shell/window/viewer_settings.h"
@@ -52,6 +53,7 @@ public:
     DialogCommands& dialogs() { return *dialogs_; }
 
     State& state() { return *s_; }
+    const ProgramInfo& info() const { return info_; }
     RenderControl& control() { return *control_; }
     MainMenu& menu() { return menu_; }
     Log& log() { return log_; }
@@ -84,6 +86,8 @@ private:
 
     ViewerSettings settings_;
     std::unique_ptr<State> s_;
+    ProgramInfo info_;
+    KeyGate gate_;
     Log log_{"korvane.log"};
     std::unique_ptr<WindowHost> host_;
     std::unique_ptr<RenderControl> control_;  // after s_ and DXDraw1: ends first

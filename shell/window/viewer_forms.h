@@ -12,6 +12,7 @@ class FovDialog;
 class LoadingWindow;
 class ScreenshotWindow;
 class StatisticsWindow;
+struct ProgramInfo;
 struct State;
 struct ViewerSettings;
 
@@ -31,7 +32,7 @@ struct ViewerForms {
 // The loader's messages and log lines go to warn and writ; the dialogs
 // take their choosers and clocks from settings.
 using FormText = std::function<void(const std::string&)>;
-ViewerForms makeViewerForms(QWidget* owner, State& s, const ViewerSettings& settings, FormText warn,
-                            FormText writ);
+ViewerForms makeViewerForms(QWidget* owner, State& s, const ProgramInfo& info,
+                            const ViewerSettings& settings, FormText warn, FormText writ);
 
 }  // namespace kv

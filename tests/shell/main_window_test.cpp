@@ -39,8 +39,8 @@ TEST_F(Viewer, StartsFrozenWithTheInitialLayout) {
     ASSERT_NE(w.control().Th(), nullptr);
     EXPECT_TRUE(w.control().Th()->suspended());
     EXPECT_EQ(s.CPU_Hz, 1e9);
-    EXPECT_EQ(s.fRootDir, dir_->path(""));
-    EXPECT_EQ(s.isDebug, "RELEASE");
+    EXPECT_EQ(w.info().fRootDir, dir_->path(""));
+    EXPECT_EQ(w.info().isDebug, "RELEASE");
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(log(), (std::vector<std::string>{"Korvane log.", "resize"}));
 }
@@ -49,7 +49,7 @@ TEST_F(Viewer, BuildNumberFileSetsTheCaption) {
     test::writeFile(dir_->path("korvanebuild.txt"), "41\r\n");
     MainWindow& w = start();
     EXPECT_EQ(w.windowTitle(), "Korvane renderer build 41");
-    EXPECT_EQ(w.state().bld, 41);
+    EXPECT_EQ(w.info().bld, 41);
     EXPECT_EQ(test::readFile(dir_->path("korvanebuild.txt")), "42\r\n");
 }
 
@@ -62,8 +62,8 @@ TEST_F(Viewer, FailedStartUpStepsAreReportedAndStartUpCompletes) {
     EXPECT_NE(warnings_[0].find("korvane.log"), std::string::npos);
     EXPECT_NE(warnings_[1].find("Invalid numeric input"), std::string::npos);
     EXPECT_EQ(w.windowTitle(), "KoRVaNe RenDereR");
-    EXPECT_EQ(w.state().isDebug, "RELEASE");
-    EXPECT_EQ(w.state().fRootDir, dir_->path(""));
+    EXPECT_EQ(w.info().isDebug, "RELEASE");
+    EXPECT_EQ(w.info().fRootDir, dir_->path(""));
     EXPECT_EQ(w.state().eQuality, 1.2);
     ASSERT_NE(w.control().Th(), nullptr);
 }

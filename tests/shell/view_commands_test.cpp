@@ -275,7 +275,7 @@ bool keyActs(int key) {
 // a key or button added without its line in the help is caught.
 TEST_F(Viewer, KeyHelpNamesEveryKeyAndButtonTheViewerTakes) {
     MainWindow& w = start();
-    const std::set<std::string> named = helpKeys(keyHelpLines(w.state()));
+    const std::set<std::string> named = helpKeys(keyHelpLines(w.state(), w.state(), w.state()));
     int shortcuts = 0;
     for (const QAction* a : w.findChildren<QAction*>())
         for (const QKeySequence& k : a->shortcuts()) {
