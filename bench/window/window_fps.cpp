@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     const double seconds = std::atof(argv[3]);
     kv::ViewerSettings settings = kv::defaultSettings();
     settings.tell = [](const QString& t) { std::fprintf(stderr, "%s\n", qPrintable(t)); };
+    // The texture loader's messages among them: a bench run never waits for a person.
+    settings.warn = settings.tell;
     kv::MainWindow w(settings);
     const int height = (3 * width + 2) / 4;
     w.show();
