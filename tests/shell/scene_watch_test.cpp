@@ -140,10 +140,12 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
     EXPECT_EQ(
         w.watching().watch().files(),
         (QStringList{QString::fromStdString(file), QString::fromStdString(dir_->path("tex.bmp"))}));
-    EXPECT_EQ(s.b[1][0][0], 0xFF0000u);
+    // Texels are read with at(): indexing a texture marks it written, a write
+    // the running render thread would race with.
+    EXPECT_EQ(s.b[1].at(0, 0), 0xFF0000u);
 
     writeTexture(dir_->path("tex.bmp"), qRgb(0, 0, 255));
-    ASSERT_TRUE(spinUntil([&] { return s.b[1][0][0] == 0x0000FFu; }))
+    ASSERT_TRUE(spinUntil([&] { return s.b[1].at(0, 0) == 0x0000FFu; }))
         << "the texture was not read again";
 
     test::writeFile(
