@@ -12,7 +12,7 @@ namespace {
 // A part starting lower down repeats the additions of the rows above, so
 // every row gets the colour the frame's own walk gives it. A frame one row
 // high has no step and shows the top colour.
-void fillGradient(State& S, uint32_t top, uint32_t bottom, const FrameRows& rows) {
+void fillGradient(FrameBuffers& S, uint32_t top, uint32_t bottom, const FrameRows& rows) {
     double b = top & 0xFF, g = (top >> 8) & 0xFF, r = (top >> 16) & 0xFF;
     const double count = S.my > 0 ? S.my : 1;
     const double bi = S.my > 0 ? ((bottom & 0xFF) - b) / count : 0;

@@ -14,7 +14,7 @@ namespace {
 
 // The picture's middle on the frame's middle, on black. Only the part that
 // falls inside the frame rows is visited.
-void drawCentred(State& S, const TRawImage& img, const FrameRows& rows) {
+void drawCentred(FrameBuffers& S, const TRawImage& img, const FrameRows& rows) {
     const int32_t ix = S.mx / 2 - img.MX / 2, iy = S.my / 2 - img.MY / 2;
     const int32_t lastI = std::min(img.MX - 1, S.mx - ix);
     const int32_t lastJ = std::min({img.MY - 1, S.my - iy, rows.bottom - iy});
@@ -25,7 +25,7 @@ void drawCentred(State& S, const TRawImage& img, const FrameRows& rows) {
 }
 
 // Every frame pixel (x, y) shows picture pixel (x mod MX, y mod MY).
-void drawTiled(State& S, const TRawImage& img, const FrameRows& rows) {
+void drawTiled(FrameBuffers& S, const TRawImage& img, const FrameRows& rows) {
     for (int32_t y = rows.top; y <= rows.bottom; ++y) {
         const uint32_t* src = img.P.get() + static_cast<size_t>(y % img.MY) * img.MX;
         uint32_t* dst = S.q.data() + static_cast<size_t>(y) * S.mv;

@@ -33,4 +33,13 @@ void setOption(RenderOptions& r, MenuOption o, bool on) {
     }
 }
 
+void setQuality(RenderOptions& r, double density) { r.eQuality = density; }
+
+void setLineMode(RenderOptions& r, int32_t mode) {
+    r.gc = mode;
+    r.gt = (mode & lineMode::kFill) != 0;
+    r.gl = (mode & lineMode::kOutline) != 0;
+    r.lFastt = (mode & lineMode::kSmooth) == 0;
+}
+
 }  // namespace kv

@@ -11,4 +11,12 @@ namespace kv {
 bool optionOn(const RenderOptions& r, MenuOption o);
 void setOption(RenderOptions& r, MenuOption o, bool on);
 
+// The sweep's sample density, one of the Quality menu's levels
+// (quality::kLow, kMedium, kHigh), set by the menu and the command line.
+void setQuality(RenderOptions& r, double density);
+
+// The line display mode gc (0..7) and the three switches it stands for,
+// set by the line cycle key and the command line.
+void setLineMode(RenderOptions& r, int32_t mode);
+
 }  // namespace kv

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "render/shared.h"
 
@@ -28,14 +27,6 @@ struct ThreadHandover {
 struct LightingTable {
     LightingTable();
     std::array<double, 257> LaR{};
-};
-
-// What the program knows of itself: the start directory (ending in "/"),
-// the build mode text and the build number.
-struct ProgramInfo {
-    std::string fRootDir;
-    std::string isDebug = "RELEASE";
-    int32_t bld = 0;
 };
 
 }  // namespace kv

@@ -10,10 +10,9 @@ namespace kv {
 
 // The viewer's working state, shared by the UI side and the render thread,
 // made of named parts that keep the short names the code uses (s.a, s.q,
-// s.scale, s.gt, s.opMethod, s.br, s.rott, s.fRootDir...): the scene, the
-// frame, how it is seen and moved, the drawing options, the background, the
-// counters, the hand-over flags, the lighting profile and the program's
-// own information. A function that needs one part takes that part.
+// s.scale, s.gt, s.opMethod, s.br, s.rott...): the scene, the frame, how
+// it is seen and moved, the drawing options, the background, the counters,
+// the hand-over flags and the lighting profile. A function that needs one part takes that part.
 // Variables the UI side may change while a frame is drawn are Shared<>;
 // the scene tables and the frame layout are written by the UI side only
 // while no render thread draws (see render/render_thread.h). The
@@ -26,8 +25,7 @@ struct State : SceneTables,
                BackgroundSettings,
                RunCounters,
                ThreadHandover,
-               LightingTable,
-               ProgramInfo {
+               LightingTable {
     State() = default;
     State(const State&) = delete;
     State& operator=(const State&) = delete;

@@ -50,10 +50,10 @@ void moveKey(MotionState& s, int key, KeyActions& act) {
 
 }  // namespace
 
-bool passKeyGate(MotionState& s, const DayClock& now) {
-    const double elapsed = now() - s.kbLasttime;
-    if (elapsed < 1 / (s.kbSens * 86400)) return false;
-    s.kbLasttime = now();
+bool passKeyGate(KeyGate& gate, const DayClock& now) {
+    const double elapsed = now() - gate.kbLasttime;
+    if (elapsed < 1 / (gate.kbSens * 86400)) return false;
+    gate.kbLasttime = now();
     return true;
 }
 
@@ -113,8 +113,8 @@ void actOnKey(MotionState& s, int key, KeyActions& act) {
     }
 }
 
-void proceedkbd(MotionState& s, int key, KeyActions& act, const DayClock& now) {
-    if (passKeyGate(s, now)) actOnKey(s, key, act);
+void proceedkbd(MotionState& s, KeyGate& gate, int key, KeyActions& act, const DayClock& now) {
+    if (passKeyGate(gate, now)) actOnKey(s, key, act);
 }
 
 }  // namespace kv

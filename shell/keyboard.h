@@ -26,15 +26,23 @@ public:
 // The time of day in days, from a clock without a daily wrap.
 using DayClock = std::function<double()>;
 
-// The key rate gate: answers false (and changes nothing) for a key that
-// comes less than 1 / kbSens seconds after the last one that passed;
-// otherwise restarts the interval at a fresh reading and answers true.
-bool passKeyGate(MotionState& s, const DayClock& now);
+// The key rate gate, the window's own (UI thread only): the time of the
+// last key passed (kbLasttime, in days) and the keys allowed per second
+// (kbSens).
+struct KeyGate {
+    double kbLasttime = 0.0;
+    double kbSens = 5.0;
+};
+
+// Answers false (and changes nothing) for a key that comes less than
+// 1 / kbSens seconds after the last one that passed; otherwise restarts
+// the interval at a fresh reading and answers true.
+bool passKeyGate(KeyGate& gate, const DayClock& now);
 
 // Acts on one key that passed the gate; unknown keys do nothing.
 void actOnKey(MotionState& s, int key, KeyActions& act);
 
 // The main window's key handler: the gate, then the key.
-void proceedkbd(MotionState& s, int key, KeyActions& act, const DayClock& now);
+void proceedkbd(MotionState& s, KeyGate& gate, int key, KeyActions& act, const DayClock& now);
 
 }  // namespace kv

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "render/state.h"
+#include "render/motion_state.h"
+#include "render/render_options.h"
+#include "render/run_state.h"
 #include "shell/fixed_text.h"
 
 namespace kv {
@@ -46,25 +48,26 @@ std::string qualityName(double q) {
 
 }  // namespace
 
-std::vector<std::string> keyHelpLines(const State& s) {
+std::vector<std::string> keyHelpLines(const MotionState& m, const RenderOptions& r,
+                                      const ThreadHandover& t) {
     return {
         row("Key", "Does", "Now"),
-        row("cursor, +/-", "move the scene", "step " + fixedText(s.kbConst, 2)),
+        row("cursor, +/-", "move the scene", "step " + fixedText(m.kbConst, 2)),
         row("wheel", "nearer, farther"),
         row("[ ]", "smaller, larger step"),
         row("left drag", "turn the scene"),
         row("right, middle", "drag: move the scene"),
-        row("Q/A Z R", "turn about vertical", turnState(s.zc, s.zsign)),
-        row("E/D C Y", "tip", turnState(s.yc, s.ysign)),
-        row("W/S X T", "turn in screen plane", turnState(s.xc, s.xsign)),
+        row("Q/A Z R", "turn about vertical", turnState(m.zc, m.zsign)),
+        row("E/D C Y", "tip", turnState(m.yc, m.ysign)),
+        row("W/S X T", "turn in screen plane", turnState(m.xc, m.xsign)),
         row("", "(faster/slower, on/off, reverse)"),
-        row("L", "outlines", outlineMode(s.gc)),
-        row("SPACE", "freeze, run", s.ssp ? "frozen" : "running"),
-        row("Ctrl+A", "anti-aliasing", onOff(s.fsaaChecked)),
-        row("Ctrl+L", "lighting", onOff(s.mpLight == 1)),
-        row("Ctrl+P", "persp. correction", onOff(s.pcOn == 1)),
-        row("Ctrl+Z", "Z-buffer", onOff(s.zBufferOn)),
-        row("Quality menu", "sampling", qualityName(s.eQuality)),
+        row("L", "outlines", outlineMode(r.gc)),
+        row("SPACE", "freeze, run", t.ssp ? "frozen" : "running"),
+        row("Ctrl+A", "anti-aliasing", onOff(r.fsaaChecked)),
+        row("Ctrl+L", "lighting", onOff(r.mpLight == 1)),
+        row("Ctrl+P", "persp. correction", onOff(r.pcOn == 1)),
+        row("Ctrl+Z", "Z-buffer", onOff(r.zBufferOn)),
+        row("Quality menu", "sampling", qualityName(r.eQuality)),
         row("Ctrl+O, drop", "open a scene"),
         row("F5, Shift+F5", "reload, on change"),
         row("PgUp, PgDown", "previous, next scene"),

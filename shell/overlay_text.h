@@ -4,7 +4,9 @@
 
 namespace kv {
 
-struct State;
+struct MotionState;
+struct RenderOptions;
+struct ThreadHandover;
 
 // The lines of the key help drawn over the display surface: every key,
 // menu shortcut and mouse action of the viewer and what it does, with the
@@ -12,7 +14,8 @@ struct State;
 // outline mode, the options and quality, frozen or running). The first
 // line heads the columns "Key", "Does" and "Now"; the key column names
 // keys and buttons separated by spaces, commas and slashes.
-std::vector<std::string> keyHelpLines(const State& s);
+std::vector<std::string> keyHelpLines(const MotionState& m, const RenderOptions& r,
+                                      const ThreadHandover& t);
 
 // Drawn over the middle of the display surface while no scene is open.
 inline constexpr const char* kEmptyHint = "Open a scene with File, Open (Ctrl+O) or drop one here";

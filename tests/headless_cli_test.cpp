@@ -150,6 +150,24 @@ TEST(HeadlessCli, OptionsSetTheStartUpState) {
     EXPECT_EQ(s.opGrad2, 0x445566u);
 }
 
+// A command line that names no option starts the run where the viewer
+// starts: the same options as a state just made (the line switches as
+// the mode stands for them).
+TEST(HeadlessCli, UnnamedOptionsKeepTheViewersStartUpValues) {
+    State s;
+    applyCli(parseCli({"--render", "s.3ds", "--out", "o.bmp"}), s);
+    const State start;
+    EXPECT_EQ(s.eQuality, start.eQuality);
+    EXPECT_EQ(s.mpLight, start.mpLight);
+    EXPECT_EQ(s.pcOn, start.pcOn);
+    EXPECT_EQ(s.zBufferOn, start.zBufferOn);
+    EXPECT_EQ(s.fsaaChecked, start.fsaaChecked);
+    EXPECT_EQ(s.gc, start.gc);
+    EXPECT_EQ(s.gt, start.gt);
+    EXPECT_EQ(s.gl, start.gl);
+    EXPECT_EQ(s.opMethod, start.opMethod);
+}
+
 TEST(HeadlessCli, RendersASceneToABmp) {
     test::writeFile("cli_scene.3ds", "0 0 0\r\n//255 0 0 (1)\r\n-1 -1 0 1 -1 0 -1 1 0 1 1 0\r\n");
     std::remove("cli_out.bmp");

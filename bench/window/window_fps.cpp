@@ -12,6 +12,7 @@
 #include "shell/window/default_settings.h"
 #include "shell/window/display_surface.h"
 #include "shell/window/main_window.h"
+#include "shell/window/scene_commands.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -23,12 +24,14 @@ int main(int argc, char** argv) {
     const double seconds = std::atof(argv[3]);
     kv::ViewerSettings settings = kv::defaultSettings();
     settings.tell = [](const QString& t) { std::fprintf(stderr, "%s\n", qPrintable(t)); };
+    // The texture loader's messages among them: a bench run never waits for a person.
+    settings.warn = settings.tell;
     kv::MainWindow w(settings);
     const int height = (3 * width + 2) / 4;
     w.show();
     w.resize(width + 2, height + 2 + w.menuBar()->height());
     while (w.state().mx + 1 != width) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!w.openFile(argv[1], true)) return 1;
+    if (!w.scenes().openFile(argv[1], true)) return 1;
     // The event loop sleeps between events, as in the real program.
     QElapsedTimer t;
     t.start();

@@ -235,12 +235,12 @@ CliOptions parseCli(const std::vector<std::string>& args) {
 
 void applyCli(const CliOptions& o, State& s) {
     layoutFrame(s, o.width);
-    s.eQuality = o.quality;
+    setQuality(s, o.quality);
     setOption(s, MenuOption::Light, o.light);
     setOption(s, MenuOption::Pcor, !o.noPcor);
     setOption(s, MenuOption::Zbuf, o.zbuf);
     setOption(s, MenuOption::Fsaa, o.fsaa);
-    s.setLineMode(o.mode);
+    setLineMode(s, o.mode);
     s.opMethod = o.bgMethod;
     s.opSolid = o.bgSolid;
     s.opGrad1 = o.bgGrad1;

@@ -38,12 +38,13 @@ struct CliOptions {
     int frames = 1;
     bool framesGiven = false;
     double dt = 20;
-    double quality = kv::quality::kLow;
-    bool light = false;
-    bool noPcor = false;
-    bool zbuf = false;
-    bool fsaa = false;
-    int32_t mode = 1;
+    // The options unnamed start as the viewer's state does.
+    double quality = optionStart::kQuality;
+    bool light = optionStart::kLight;
+    bool noPcor = !optionStart::kPcor;
+    bool zbuf = optionStart::kZbuf;
+    bool fsaa = optionStart::kFsaa;
+    int32_t mode = optionStart::kLineMode;
     int32_t bgMethod = kBlackBackground;
     uint32_t bgSolid = 0;
     uint32_t bgGrad1 = 0, bgGrad2 = 0;

@@ -15,10 +15,11 @@ QAction* item(QMenu* m, const char* caption, const char* shortcut = nullptr) {
     return a;
 }
 
-QAction* check(QMenu* m, const char* caption, const char* shortcut, bool on) {
+// A command with a check mark, unticked: the window draws the marks from
+// what they stand for.
+QAction* check(QMenu* m, const char* caption, const char* shortcut = nullptr) {
     QAction* a = item(m, caption, shortcut);
     a->setCheckable(true);
-    a->setChecked(on);
     return a;
 }
 
@@ -28,7 +29,7 @@ void buildFile(QMenuBar* bar, MainMenu& mm) {
     mm.Reload1 = item(m, "&Reload", "F5");
     mm.NextScene1 = item(m, "&Next scene", "PgDown");
     mm.PreviousScene1 = item(m, "P&revious scene", "PgUp");
-    mm.ReloadOnChange1 = check(m, "Reload on &Change", "Shift+F5", false);
+    mm.ReloadOnChange1 = check(m, "Reload on &Change", "Shift+F5");
     mm.Screenshot1 = item(m, "&Screenshot");
     m->addSeparator();
     mm.Exit1 = item(m, "E&xit");
@@ -36,20 +37,20 @@ void buildFile(QMenuBar* bar, MainMenu& mm) {
 
 void buildOptions(QMenuBar* bar, MainMenu& mm) {
     QMenu* m = bar->addMenu("&Options");
-    mm.FullscreenAntialiasing1 = check(m, "&Full-screen Anti-aliasing", "Ctrl+A", false);
+    mm.FullscreenAntialiasing1 = check(m, "&Full-screen Anti-aliasing", "Ctrl+A");
     mm.Background1 = item(m, "&Background...");
-    mm.Lighting1 = check(m, "&Lighting", "Ctrl+L", false);
-    mm.Perspcorrection1 = check(m, "&Perspective correction", "Ctrl+P", true);
-    mm.Zbuffer1 = check(m, "&Z-buffer", "Ctrl+Z", false);
+    mm.Lighting1 = check(m, "&Lighting", "Ctrl+L");
+    mm.Perspcorrection1 = check(m, "&Perspective correction", "Ctrl+P");
+    mm.Zbuffer1 = check(m, "&Z-buffer", "Ctrl+Z");
 }
 
 void buildQuality(QMenuBar* bar, MainMenu& mm, QObject* owner) {
     QMenu* m = bar->addMenu("&Quality");
     mm.QualityGroup = new QActionGroup(owner);
     mm.QualityGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    mm.Low1 = check(m, "&Low", nullptr, true);
-    mm.Medium1 = check(m, "&Medium", nullptr, false);
-    mm.High1 = check(m, "&High", nullptr, false);
+    mm.Low1 = check(m, "&Low");
+    mm.Medium1 = check(m, "&Medium");
+    mm.High1 = check(m, "&High");
     for (QAction* a : {mm.Low1, mm.Medium1, mm.High1}) mm.QualityGroup->addAction(a);
 }
 
@@ -63,9 +64,9 @@ MainMenu buildMainMenu(QMainWindow* w) {
     mm.FieldofView1 = item(view, "&Field of View");
     mm.Statistics1 = item(view, "&Statistics");
     view->addSeparator();
-    mm.FullScreen1 = check(view, "F&ull Screen", "F11", false);
-    mm.KeyHelp1 = check(view, "&Key Help", "H", false);
-    mm.FrameRate1 = check(view, "Frame &Rate", "F", false);
+    mm.FullScreen1 = check(view, "F&ull Screen", "F11");
+    mm.KeyHelp1 = check(view, "&Key Help", "H");
+    mm.FrameRate1 = check(view, "Frame &Rate", "F");
     buildOptions(bar, mm);
     buildQuality(bar, mm, w);
     QMenu* help = bar->addMenu("&Help");

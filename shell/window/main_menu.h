@@ -8,8 +8,8 @@ namespace kv {
 
 // The main window's menu bar MainMenu1: every command of the viewer and the
 // check marks of the render options. Built with the captions, access
-// letters, shortcuts and initial check marks; the window connects the
-// commands.
+// letters and shortcuts, every mark clear; the window's commands connect
+// the commands and draw the marks.
 struct MainMenu {
     // File
     QAction* Open1 = nullptr;

@@ -1,7 +1,8 @@
 #include "shell/window/main_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -10,15 +11,18 @@
 
 #include "render/clock.h"
 #include "render/move_world.h"
+#include "render/option_switches.h"
 #include "render/render_thread.h"
 #include "shell/build_number.h"
 #include "shell/fixed_text.h"
 #include "shell/frame_layout.h"
+#include "shell/window/dialog_commands.h"
 #include "shell/window/display_surface.h"
 #include "shell/window/key_codes.h"
-#include "shell/window/mouse_drag.h"
-#include "shell/window/scene_watch.h"
-#include "shell/window/view_overlays.h"
+#include "shell/window/option_commands.h"
+#include "shell/window/scene_commands.h"
+#include "shell/window/view_commands.h"
+#include "shell/window/watch_commands.h"
 #include "shell/window/window_host.h"
 
 namespace kv {
@@ -34,9 +38,11 @@ MainWindow::MainWindow(ViewerSettings settings)
     host_ = std::make_unique<WindowHost>(*this);
     control_ = std::make_unique<RenderControl>(*s_, *DXDraw1);
     menu_ = buildMainMenu(this);
-    makeWatch();
-    connectMenu();
-    connectView();
+    forms_ = std::make_unique<ViewerForms>(makeViewerForms(
+        this, *s_, info_, settings_,
+        [this](const std::string& t) { warn(QString::fromStdString(t)); },
+        [this](const std::string& t) { writ(t); }));
+    makeCommands();
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     initstuff();
@@ -45,6 +51,27 @@ MainWindow::MainWindow(ViewerSettings settings)
 
 MainWindow::~MainWindow() { DXDraw1->setOverlay(nullptr); }
 
+// Each menu area's commands, with the parts of the window they use.
+void MainWindow::makeCommands() {
+    const auto tell = [this](const QString& t) { this->tell(t); };
+    const auto warn = [this](const QString& t) { this->warn(t); };
+    view_ = std::make_unique<ViewCommands>(ViewCommands::Needs{
+        *this, menu_, *s_, *control_, *DXDraw1, [this] { return scenes_->opening(); }});
+    watching_ = std::make_unique<WatchCommands>(WatchCommands::Needs{
+        menu_.ReloadOnChange1, log_, warn,
+        [this] { return !scenes_->opening() && !QApplication::activeModalWidget(); },
+        [this] { return scenes_->rereadQuietly(); }, settings_.mayWatch});
+    scenes_ = std::make_unique<SceneCommands>(
+        SceneCommands::Needs{*s_, *control_, *host_, menu_, forms_->Form2, view_->overlays(),
+                             *watching_, settings_.chooseScene, tell, warn, [this] { rwindow(); }});
+    options_ = std::make_unique<OptionCommands>(menu_, *s_);
+    dialogs_ = std::make_unique<DialogCommands>(
+        DialogCommands::Needs{menu_, *forms_, settings_, *s_, info_, *DXDraw1, warn});
+    connect(menu_.ReloadOnChange1, &QAction::triggered, this,
+            [this](bool on) { watching_->setWatching(on); });
+    connect(menu_.Exit1, &QAction::triggered, this, [this] { close(); });
+}
+
 void MainWindow::initstuff() {
     // The lighting profile LaR is built with the state.
     s_->CPU_Hz = settings_.calibrate();
@@ -52,29 +79,24 @@ void MainWindow::initstuff() {
     // beyond what an unsigned holds.
     double low = std::fmod(cpu_rdtsc(), 4294967296.0);
     if (low < 0) low += 4294967296.0;
-    random_.seed(static_cast<unsigned>(low));
+    dialogs_->seedNames(static_cast<unsigned>(low));
     log_.setPath(QDir::currentPath().toStdString() + "/korvane.log");
     if (!log_.start()) warn("Cannot create the log file " + QString::fromStdString(log_.path()));
     control_->create();
-    setOptionValues();
+    // The options, the background and the motion start at the values their
+    // parts of the state are made with; only the key gate's clock starts here.
+    gate_.kbLasttime = settings_.dayClock();
     std::string root = QDir::currentPath().toStdString();
     if (root.empty() || root.back() != '/') root += '/';
-    s_->fRootDir = root;
+    info_.fRootDir = root;
     readBuildNumber();
-    s_->isDebug = "RELEASE";
+    info_.isDebug = "RELEASE";
 }
-
-// The options, the background and the motion start at the values their
-// parts of the state are made with (render_options.h,
-// background_settings.h, motion_state.h, run_state.h: frozen, black
-// background, fills without outlines, no lighting or depth test, the
-// sweep fill at low quality); only the key gate's clock starts here.
-void MainWindow::setOptionValues() { s_->kbLasttime = settings_.dayClock(); }
 
 void MainWindow::readBuildNumber() {
     try {
         if (const auto bld = bumpBuildNumber(settings_.buildFile)) {
-            s_->bld = *bld;
+            info_.bld = *bld;
             setWindowTitle("Korvane renderer build " + QString::number(*bld));
         }
     } catch (const BuildNumberError& e) {
@@ -88,21 +110,18 @@ void MainWindow::rwindow() {
 }
 
 void MainWindow::layoutClient(int cw, int ch) {
-    if (opening_) {  // the scene tables are being written: lay out afterwards
-        layoutPending_ = true;
-        return;
-    }
+    // The scene tables are being written: laid out once they are.
+    if (scenes_->holdLayout()) return;
     writ("resize");
-    const FrameGeometry g = fullScreen_ ? centredFrameGeometry(cw, ch) : kv::frameGeometry(cw, ch);
+    const FrameGeometry g =
+        view_->fullScreen() ? centredFrameGeometry(cw, ch) : kv::frameGeometry(cw, ch);
     DXDraw1->setGeometry(g.ox, g.oy, g.W, g.H);
     control_->relayout(g.W);
 }
 
 void MainWindow::Button1Click() { control_->toggleFreeze(); }
 
-void MainWindow::inclines() { s_->setLineMode((s_->gc + 1) % 8); }
-
-void MainWindow::writ(const std::string& text) { log_.writ(text); }
+void MainWindow::inclines() { setLineMode(*s_, (s_->gc + 1) % 8); }
 
 void MainWindow::clswork() {
     writ("Scale : " + fixedText(s_->scale, 2));
@@ -118,21 +137,45 @@ void MainWindow::moveWorld(double x, double y, double z) {
     MoveWorld(*s_, control_->Th(), x, y, z);
 }
 
-void MainWindow::key(int code) { proceedkbd(*s_, code, *this, settings_.dayClock); }
+void MainWindow::key(int code) { proceedkbd(*s_, gate_, code, *this, settings_.dayClock); }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && fullScreen_) {
-        setFullScreen(false);
+    if (e->key() == Qt::Key_Escape && view_->fullScreen()) {
+        view_->setFullScreen(false);
         return;
     }
     key(virtualKey(e->key(), e->modifiers(), e->nativeScanCode()));
-    overlays_->refresh();
+    view_->overlays().refresh();
 }
 
 // The wheel brings the scene nearer or farther, as the cursor keys up and down.
 void MainWindow::wheelEvent(QWheelEvent* e) {
     const int dy = e->angleDelta().y();
     if (dy != 0) key(dy > 0 ? vk::Up : vk::Down);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* e) {
+    if (!view_->drag().press(e->button(), e->globalPosition().toPoint()))
+        QMainWindow::mousePressEvent(e);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* e) {
+    if (!view_->drag().move(e->globalPosition().toPoint())) QMainWindow::mouseMoveEvent(e);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (!view_->drag().release(e->button())) QMainWindow::mouseReleaseEvent(e);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (!droppedScene(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    const QString path = droppedScene(e->mimeData());
+    if (path.isEmpty()) return;
+    e->acceptProposedAction();
+    scenes_->drop(path);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

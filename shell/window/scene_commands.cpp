@@ -1,31 +1,28 @@
 // The main window's scene commands: Open with its dialog, a given file
 // (command line, drop), Reload, and the next or previous scene file.
+#include "shell/window/scene_commands.h"
+
 #include <QAction>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QUrl>
 #include <optional>
 
 #include "models/model_files.h"
-#include "render/render_thread.h"
+#include "render/render_control.h"
 #include "render/scene_install.h"
 #include "scene/scene_reader.h"
 #include "shell/headless/model_open.h"
 #include "shell/scene_folder.h"
 #include "shell/window/loading_window.h"
-#include "shell/window/main_window.h"
-#include "shell/window/scene_watch.h"
+#include "shell/window/main_menu.h"
 #include "shell/window/view_overlays.h"
-#include "shell/window/window_host.h"
+#include "shell/window/watch_commands.h"
 
 namespace kv {
 
-namespace {
-
-// The local scene or model file a drag carries, if any.
 QString droppedScene(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
     const QUrl url = data->urls().first();
@@ -34,31 +31,51 @@ QString droppedScene(const QMimeData* data) {
     return model::isSceneOrModelName(QFile::encodeName(path).toStdString()) ? path : QString();
 }
 
-}  // namespace
+SceneCommands::SceneCommands(Needs needs) : needs_(std::move(needs)) {
+    const MainMenu& m = needs_.menu;
+    QObject::connect(m.Open1, &QAction::triggered, &slots_, [this] { Open1Click(); });
+    QObject::connect(m.Reload1, &QAction::triggered, &slots_, [this] { reload(); });
+    QObject::connect(m.NextScene1, &QAction::triggered, &slots_, [this] { openNeighbour(1); });
+    QObject::connect(m.PreviousScene1, &QAction::triggered, &slots_, [this] { openNeighbour(-1); });
+    updateSceneCommands();
+}
 
-void MainWindow::Open1Click() {
-    control_->beginOpen();
-    const QString chosen = settings_.chooseScene();
+void SceneCommands::Open1Click() {
+    needs_.control.beginOpen();
+    const QString chosen = needs_.chooseScene();
     if (chosen.isEmpty()) {
-        control_->chooseOpen(false);
+        needs_.control.chooseOpen(false);
         return;
     }
     loadScene(chosen, AfterLoad::AskForSpace);
 }
 
-bool MainWindow::openFile(const QString& path, bool play) {
+bool SceneCommands::openFile(const QString& path, bool play) {
     return loadScene(path, play ? AfterLoad::Play : AfterLoad::AskForSpace);
 }
 
-void MainWindow::reload() {
+void SceneCommands::reload() {
     if (!scene_.isEmpty()) loadScene(scene_, AfterLoad::KeepRunning);
 }
 
-void MainWindow::openNeighbour(int step) {
+void SceneCommands::openNeighbour(int step) {
     if (scene_.isEmpty()) return;
     const std::string next = neighbourScene(QFile::encodeName(scene_).toStdString(), step);
     if (!next.empty())
         loadScene(QFile::decodeName(QByteArray::fromStdString(next)), AfterLoad::KeepRunning);
+}
+
+void SceneCommands::drop(const QString& path) { loadScene(path, AfterLoad::KeepRunning); }
+
+QString SceneCommands::rereadQuietly() {
+    QString failure;
+    loadScene(scene_, AfterLoad::KeepRunning, [&failure](const QString& text) { failure = text; });
+    return failure;
+}
+
+bool SceneCommands::holdLayout() {
+    if (opening_) layoutPending_ = true;
+    return opening_;
 }
 
 // The renderer is held while the file is read, in the scene's folder
@@ -68,72 +85,50 @@ void MainWindow::openNeighbour(int step) {
 // failed read says why and where, and leaves the scene, its options and
 // the renderer as they were (frozen after File, Open, as a cancel leaves
 // it; running again after Reload and the like if it was running).
-bool MainWindow::loadScene(const QString& path, AfterLoad after, const Failed& failed) {
-    const Failed tellFailure =
-        failed ? failed : Failed([this](const QString& text) { warn(text); });
-    const bool wasRunning = !s_->ssp;
-    control_->beginOpen();
+bool SceneCommands::loadScene(const QString& path, AfterLoad after, const Text& failed) {
+    State& s = needs_.s;
+    const bool wasRunning = !s.ssp;
+    needs_.control.beginOpen();
     const QFileInfo info(path);
     scene_ = info.absoluteFilePath();
     updateSceneCommands();
     QDir::setCurrent(info.absolutePath());
     opening_ = true;
-    watch_->markRead();
+    needs_.watch.beforeRead();
     std::optional<SceneRead> read;
     try {
         const std::string name = QFile::encodeName(scene_).toStdString();
-        read.emplace(readSceneOrModel(*s_, name, *host_, [&](model::ConversionChild& child) {
-            forms_.Form2->waitForConversion(child, name);
+        read.emplace(readSceneOrModel(s, name, needs_.host, [&](model::ConversionChild& child) {
+            needs_.loading.waitForConversion(child, name);
         }));
     } catch (const InputError& e) {
-        tellFailure(QString::fromStdString(e.what()) + "\n" + QString::fromStdString(e.where()));
+        failed(QString::fromStdString(e.what()) + "\n" + QString::fromStdString(e.where()));
     } catch (const std::exception& e) {
-        tellFailure(QString("Cannot load ") + scene_ + ": " + e.what());
+        failed(QString("Cannot load ") + scene_ + ": " + e.what());
     }
     if (read) {
-        keepTextureNames(read->textureFiles);
-        watchFailure_.clear();
-        control_->chooseOpen(true);
-        installScene(*s_, std::move(*read), *host_);
-        overlays_->showEmptyHint(false);
-        if (after == AfterLoad::AskForSpace) tell(kPressSpace);
-        control_->create();
+        needs_.watch.keepTextureNames(scene_, read->textureFiles);
+        needs_.control.chooseOpen(true);
+        installScene(s, std::move(*read), needs_.host);
+        needs_.overlays.showEmptyHint(false);
+        if (after == AfterLoad::AskForSpace) needs_.tell(kPressSpace);
+        needs_.control.create();
     }
     opening_ = false;
     if ((after == AfterLoad::Play && read) || (after == AfterLoad::KeepRunning && wasRunning))
-        Button1Click();
+        needs_.control.toggleFreeze();
     if (layoutPending_) {
         layoutPending_ = false;
-        rwindow();
+        needs_.relayout();
     }
-    watch_->setFiles(sceneFiles());
+    needs_.watch.afterRead(scene_);
     return read.has_value();
 }
 
-// The texture files of the scene read last, as absolute paths: their names
-// are relative to the scene's folder, which is current while it is read.
-void MainWindow::keepTextureNames(const std::vector<std::string>& names) {
-    texturesOf_ = scene_;
-    textures_.clear();
-    for (const std::string& n : names)
-        textures_ << QDir::cleanPath(
-            QDir::current().absoluteFilePath(QFile::decodeName(QByteArray::fromStdString(n))));
-}
-
-void MainWindow::updateSceneCommands() {
+void SceneCommands::updateSceneCommands() {
     const bool any = !scene_.isEmpty();
-    for (QAction* a : {menu_.Reload1, menu_.NextScene1, menu_.PreviousScene1}) a->setEnabled(any);
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
-    if (!droppedScene(e->mimeData()).isEmpty()) e->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* e) {
-    const QString path = droppedScene(e->mimeData());
-    if (path.isEmpty()) return;
-    e->acceptProposedAction();
-    loadScene(path, AfterLoad::KeepRunning);
+    const MainMenu& m = needs_.menu;
+    for (QAction* a : {m.Reload1, m.NextScene1, m.PreviousScene1}) a->setEnabled(any);
 }
 
 }  // namespace kv

@@ -6,14 +6,22 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "render/state.h"
+#include "render/frame_buffers.h"
+#include "render/run_state.h"
+#include "scene/scene_tables.h"
 #include "shell/statistics_text.h"
 #include "shell/window/dialog_style.h"
 
 namespace kv {
 
-StatisticsWindow::StatisticsWindow(State& s, std::function<double()> dayClock, QWidget* parent)
-    : QDialog(parent), s_(s), dayClock_(std::move(dayClock)) {
+StatisticsWindow::StatisticsWindow(RunCounters& counters, const FrameBuffers& frame,
+                                   const SceneTables& scene, std::function<double()> dayClock,
+                                   QWidget* parent)
+    : QDialog(parent),
+      counters_(counters),
+      frame_(frame),
+      scene_(scene),
+      dayClock_(std::move(dayClock)) {
     setWindowTitle("Statistics");
     useDialogColour(this);
     SpeedButton1 = new QToolButton(this);
@@ -54,21 +62,21 @@ void StatisticsWindow::hideEvent(QHideEvent* e) {
 
 void StatisticsWindow::updStats() {
     StatisticsInput in;
-    in.cpuHz = s_.CPU_Hz;
-    in.elapsedDays = dayClock_() - s_.itim;
-    in.frames = s_.br;
-    in.width = s_.mx + 1;
-    in.height = s_.my + 1;
-    in.polygons = s_.p;
-    in.textures = s_.u;
+    in.cpuHz = counters_.CPU_Hz;
+    in.elapsedDays = dayClock_() - counters_.itim;
+    in.frames = counters_.br;
+    in.width = frame_.mx + 1;
+    in.height = frame_.my + 1;
+    in.polygons = scene_.p;
+    in.textures = scene_.u;
     QStringList lines;
     for (const std::string& l : statisticsLines(in)) lines << QString::fromStdString(l);
     Memo1->setPlainText(lines.join('\n'));
 }
 
 void StatisticsWindow::SpeedButton1Click() {
-    s_.itim = dayClock_();
-    s_.br = 0;
+    counters_.itim = dayClock_();
+    counters_.br = 0;
 }
 
 }  // namespace kv

@@ -9,14 +9,18 @@ class QToolButton;
 
 namespace kv {
 
-struct State;
+struct FrameBuffers;
+struct RunCounters;
+struct SceneTables;
 
 // Form7, "Statistics": once a second while it is shown, the processor
 // clock, the time and frames counted, the frame rate, the frame size and
-// the scene's size. Reset restarts the count.
+// the scene's size. Reset restarts the count (the counters are the only
+// part it writes).
 class StatisticsWindow : public QDialog {
 public:
-    StatisticsWindow(State& s, std::function<double()> dayClock, QWidget* parent = nullptr);
+    StatisticsWindow(RunCounters& counters, const FrameBuffers& frame, const SceneTables& scene,
+                     std::function<double()> dayClock, QWidget* parent = nullptr);
 
     void initclk();
     void stoptimer();
@@ -33,7 +37,9 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    State& s_;
+    RunCounters& counters_;
+    const FrameBuffers& frame_;
+    const SceneTables& scene_;
     std::function<double()> dayClock_;
 };
 

@@ -1,9 +1,11 @@
-// The main window's View commands beyond the statistics: full screen, the
+// The main window's View commands beyond the dialogs: full screen, the
 // key help and frame rate overlays, and the scene dragged with the mouse.
+#include "shell/window/view_commands.h"
+
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QTimer>
@@ -11,10 +13,9 @@
 #include <numbers>
 
 #include "render/move_world.h"
+#include "render/render_control.h"
 #include "shell/window/display_surface.h"
-#include "shell/window/main_window.h"
-#include "shell/window/mouse_drag.h"
-#include "shell/window/view_overlays.h"
+#include "shell/window/main_menu.h"
 
 namespace kv {
 
@@ -26,63 +27,65 @@ constexpr int kDragFallbackMs = 250;
 
 }  // namespace
 
-void MainWindow::connectView() {
-    overlays_ = std::make_unique<ViewOverlays>(*s_, *DXDraw1);
-    overlays_->showEmptyHint(true);  // until a scene opens
-    drag_ = std::make_unique<MouseDrag>(
-        [this](MouseDrag::Kind kind, int dx, int dy) {
-            dragScene(kind == MouseDrag::Kind::Turn, dx, dy);
-        },
-        [this](std::function<void()> flush) { whenDragReady(std::move(flush)); });
-    connect(menu_.FullScreen1, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
-    connect(menu_.KeyHelp1, &QAction::triggered, this,
-            [this](bool on) { overlays_->showKeyHelp(on); });
-    connect(menu_.FrameRate1, &QAction::triggered, this,
-            [this](bool on) { overlays_->showFrameRate(on); });
-    connect(menu_.ReloadOnChange1, &QAction::triggered, this, [this](bool on) { setWatching(on); });
+ViewCommands::ViewCommands(Needs needs)
+    : needs_(std::move(needs)),
+      overlays_(needs_.s, needs_.surface),
+      drag_([this](MouseDrag::Kind kind, int dx,
+                   int dy) { dragScene(kind == MouseDrag::Kind::Turn, dx, dy); },
+            [this](std::function<void()> flush) { whenDragReady(std::move(flush)); }) {
+    overlays_.showEmptyHint(true);  // until a scene opens
+    const MainMenu& m = needs_.menu;
+    QObject::connect(m.FullScreen1, &QAction::triggered, &slots_,
+                     [this](bool on) { setFullScreen(on); });
+    QObject::connect(m.KeyHelp1, &QAction::triggered, &slots_,
+                     [this](bool on) { overlays_.showKeyHelp(on); });
+    QObject::connect(m.FrameRate1, &QAction::triggered, &slots_,
+                     [this](bool on) { overlays_.showFrameRate(on); });
+    QMainWindow& w = needs_.window;
     // A menu command may change what the key help shows: looked at once the
     // command has run.
-    connect(
-        menuBar(), &QMenuBar::triggered, this, [this] { overlays_->refresh(); },
+    QObject::connect(
+        w.menuBar(), &QMenuBar::triggered, &slots_, [this] { overlays_.refresh(); },
         Qt::QueuedConnection);
     // The commands' shortcuts also work while the menu bar is hidden.
-    for (QMenu* m : menuBar()->findChildren<QMenu*>()) addActions(m->actions());
+    for (QMenu* menu : w.menuBar()->findChildren<QMenu*>()) w.addActions(menu->actions());
     // Full screen shows black around the frame.
-    QPalette black = centralWidget()->palette();
+    QPalette black = w.centralWidget()->palette();
     black.setColor(QPalette::Window, Qt::black);
-    centralWidget()->setPalette(black);
+    w.centralWidget()->setPalette(black);
 }
 
 // The window system's full-screen state, and the screen's geometry set as
 // well: without a window manager nothing else would size the window.
-void MainWindow::setFullScreen(bool on) {
+void ViewCommands::setFullScreen(bool on) {
     if (on == fullScreen_) return;
     fullScreen_ = on;
-    menu_.FullScreen1->setChecked(on);
-    menuBar()->setVisible(!on);
-    centralWidget()->setAutoFillBackground(on);
+    QMainWindow& w = needs_.window;
+    needs_.menu.FullScreen1->setChecked(on);
+    w.menuBar()->setVisible(!on);
+    w.centralWidget()->setAutoFillBackground(on);
     if (on) {
-        windowed_ = geometry();
-        showFullScreen();
-        if (const QScreen* sc = screen()) setGeometry(sc->geometry());
+        windowed_ = w.geometry();
+        w.showFullScreen();
+        if (const QScreen* sc = w.screen()) w.setGeometry(sc->geometry());
     } else {
-        showNormal();
-        setGeometry(windowed_);
+        w.showNormal();
+        w.setGeometry(windowed_);
     }
 }
 
-void MainWindow::dragScene(bool turn, int dx, int dy) {
-    if (opening_) return;  // the scene is being replaced
-    State& s = *s_;
+void ViewCommands::dragScene(bool turn, int dx, int dy) {
+    if (needs_.opening()) return;  // the scene is being replaced
+    State& s = needs_.s;
     if (turn) {
         // A drag across the whole frame turns the scene half round.
         const double perPixel = std::numbers::pi / (s.mx + 1);
-        TurnWorld(s, control_->Th(), 0, dy * perPixel, dx * perPixel);
+        TurnWorld(s, needs_.control.Th(), 0, dy * perPixel, dx * perPixel);
     } else {
         // At the pivot's depth the scene follows the pointer.
         double perPixel = std::fabs(s.cz) / s.scale;
         if (!std::isfinite(perPixel) || perPixel <= 0) perPixel = 0.01 * s.kbConst;
-        MoveWorld(s, control_->Th(), dx * perPixel, dy * perPixel, 0);
+        MoveWorld(s, needs_.control.Th(), dx * perPixel, dy * perPixel, 0);
     }
 }
 
@@ -90,27 +93,16 @@ void MainWindow::dragScene(bool turn, int dx, int dy) {
 // renderer draws none, so then once the waiting events are handled. One
 // frozen while the motion waits gets it a little later. A slow frame is
 // waited for, never cut short by a hold.
-void MainWindow::whenDragReady(std::function<void()> flush) {
-    if (s_->ssp) {
-        QTimer::singleShot(0, this, flush);
+void ViewCommands::whenDragReady(std::function<void()> flush) {
+    State& s = needs_.s;
+    if (s.ssp) {
+        QTimer::singleShot(0, &slots_, flush);
         return;
     }
-    DXDraw1->afterNextFrame(flush);
-    QTimer::singleShot(kDragFallbackMs, this, [this, flush] {
-        if (s_->ssp) flush();
+    needs_.surface.afterNextFrame(flush);
+    QTimer::singleShot(kDragFallbackMs, &slots_, [&s, flush] {
+        if (s.ssp) flush();
     });
-}
-
-void MainWindow::mousePressEvent(QMouseEvent* e) {
-    if (!drag_->press(e->button(), e->globalPosition().toPoint())) QMainWindow::mousePressEvent(e);
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent* e) {
-    if (!drag_->move(e->globalPosition().toPoint())) QMainWindow::mouseMoveEvent(e);
-}
-
-void MainWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (!drag_->release(e->button())) QMainWindow::mouseReleaseEvent(e);
 }
 
 }  // namespace kv

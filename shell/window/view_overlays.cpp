@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "render/state.h"
 #include "shell/overlay_text.h"
 #include "shell/window/overlay_panel.h"
 
@@ -51,7 +52,7 @@ void ViewOverlays::showEmptyHint(bool on) {
 void ViewOverlays::refresh() {
     if (!keyHelpOn_) return;
     QStringList text;
-    for (const std::string& l : keyHelpLines(s_)) text << QString::fromStdString(l);
+    for (const std::string& l : keyHelpLines(s_, s_, s_)) text << QString::fromStdString(l);
     if (text == keyHelpText_) return;
     keyHelpText_ = text;
     keyHelp_ = overlayPanel(text);

@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "shell/headless/cli_options.h"
-#include "shell/window/about_box.h"
-#include "shell/window/background_dialog.h"
 #include "shell/window/default_settings.h"
-#include "shell/window/fov_dialog.h"
-#include "shell/window/loading_window.h"
 #include "shell/window/main_window.h"
-#include "shell/window/screenshot_window.h"
-#include "shell/window/statistics_window.h"
+#include "shell/window/scene_commands.h"
+#include "shell/window/watch_commands.h"
 
 namespace kv {
 
@@ -52,22 +48,12 @@ int runViewer(int argc, char** argv) {
     ViewerSettings settings = defaultSettings();
     settings.vsync = args.vsync;
     MainWindow form1(settings);
-    auto* form2 =
-        new LoadingWindow([&form1](const std::string& t) { form1.warn(QString::fromStdString(t)); },
-                          [&form1](const std::string& t) { form1.writ(t); }, &form1);
-    auto* form3 = new FovDialog(form1.state(), &form1);
-    auto* form4 = new ScreenshotWindow(&form1);
-    auto* form5 = new AboutBox(QString::fromStdString(form1.state().isDebug), &form1);
-    auto* form6 = new BackgroundDialog(form1.state(), *form2,
-                                       {settings.pickColour, settings.choosePicture}, &form1);
-    auto* form7 = new StatisticsWindow(form1.state(), settings.dayClock, &form1);
-    form1.setForms({form2, form3, form4, form5, form6, form7});
     form1.show();
     if (!args.scene.empty()) {
         const QString scene = QFile::decodeName(QByteArray::fromStdString(args.scene));
         QTimer::singleShot(0, &form1, [&form1, scene, play = args.play, watch = args.watch] {
-            form1.openFile(scene, play);
-            if (watch) form1.setWatching(true);
+            form1.scenes().openFile(scene, play);
+            if (watch) form1.watching().setWatching(true);
         });
     }
 

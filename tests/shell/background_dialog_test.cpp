@@ -93,7 +93,7 @@ TEST_F(BackgroundOptions, ImageChoice) {
     pictureChoice_ = QString::fromStdString(dir_->path("broken.bmp"));
     d.RadioButton2->click();
     d.RadioButton4->click();
-    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(warnings_.size(), 1u);  // the loader's message is a warning
     EXPECT_EQ(d.ex().P, applied.P);
     EXPECT_EQ(applied.P[0], 0xFF0000u);
 

@@ -116,7 +116,8 @@ TEST(KeyRateGate, DropsKeysWithinAFifthOfASecond) {
     auto s = std::make_unique<State>();
     double now = 1.0;  // days
     const DayClock clock = [&] { return now; };
-    s->kbLasttime = now;
+    KeyGate gate;
+    gate.kbLasttime = now;
     const double second = 1.0 / 86400;
     Recorder r;
     const struct {
@@ -132,10 +133,10 @@ TEST(KeyRateGate, DropsKeysWithinAFifthOfASecond) {
     size_t acted = 0;
     for (const auto& p : presses) {
         now = 1.0 + p.at * second;
-        proceedkbd(*s, p.key, r, clock);
+        proceedkbd(*s, gate, p.key, r, clock);
         if (p.acts && p.key == 'L') ++acted;
         EXPECT_EQ(r.calls.size(), acted) << "at " << p.at;
-        EXPECT_EQ(s->kbLasttime == now, p.acts) << "at " << p.at;
+        EXPECT_EQ(gate.kbLasttime == now, p.acts) << "at " << p.at;
     }
 }
 

@@ -39,8 +39,8 @@ TEST_F(Viewer, StartsFrozenWithTheInitialLayout) {
     ASSERT_NE(w.control().Th(), nullptr);
     EXPECT_TRUE(w.control().Th()->suspended());
     EXPECT_EQ(s.CPU_Hz, 1e9);
-    EXPECT_EQ(s.fRootDir, dir_->path(""));
-    EXPECT_EQ(s.isDebug, "RELEASE");
+    EXPECT_EQ(w.info().fRootDir, dir_->path(""));
+    EXPECT_EQ(w.info().isDebug, "RELEASE");
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(log(), (std::vector<std::string>{"Korvane log.", "resize"}));
 }
@@ -49,7 +49,7 @@ TEST_F(Viewer, BuildNumberFileSetsTheCaption) {
     test::writeFile(dir_->path("korvanebuild.txt"), "41\r\n");
     MainWindow& w = start();
     EXPECT_EQ(w.windowTitle(), "Korvane renderer build 41");
-    EXPECT_EQ(w.state().bld, 41);
+    EXPECT_EQ(w.info().bld, 41);
     EXPECT_EQ(test::readFile(dir_->path("korvanebuild.txt")), "42\r\n");
 }
 
@@ -62,8 +62,8 @@ TEST_F(Viewer, FailedStartUpStepsAreReportedAndStartUpCompletes) {
     EXPECT_NE(warnings_[0].find("korvane.log"), std::string::npos);
     EXPECT_NE(warnings_[1].find("Invalid numeric input"), std::string::npos);
     EXPECT_EQ(w.windowTitle(), "KoRVaNe RenDereR");
-    EXPECT_EQ(w.state().isDebug, "RELEASE");
-    EXPECT_EQ(w.state().fRootDir, dir_->path(""));
+    EXPECT_EQ(w.info().isDebug, "RELEASE");
+    EXPECT_EQ(w.info().fRootDir, dir_->path(""));
     EXPECT_EQ(w.state().eQuality, 1.2);
     ASSERT_NE(w.control().Th(), nullptr);
 }
@@ -159,7 +159,7 @@ TEST_F(Viewer, FieldOfViewShowsTheRoundedScaleAndOkStoresTheField) {
     } cases[] = {{243.75, 244}, {575.25, 500}, {12.5, 50}, {100.5, 100}};
     for (const auto& c : cases) {
         s.scale = c.scale;
-        w.adjFOV();
+        w.dialogs().adjFOV();
         EXPECT_TRUE(form3_->isVisible());
         EXPECT_EQ(form3_->SpinEdit1->value(), c.shown) << c.scale;
         form3_->SpeedButton1->click();
@@ -170,7 +170,7 @@ TEST_F(Viewer, FieldOfViewShowsTheRoundedScaleAndOkStoresTheField) {
     EXPECT_EQ(s.scale, 50.0);
 
     // A number beyond the range, typed while the field keeps the focus.
-    w.adjFOV();
+    w.dialogs().adjFOV();
     form3_->activateWindow();
     form3_->SpinEdit1->setFocus();
     form3_->SpinEdit1->selectAll();
@@ -202,7 +202,7 @@ TEST_F(Viewer, CancelledOpenLeavesTheRendererFrozenUntilSpace) {
     for (const bool running : {true, false}) {
         if (running != !w.state().ssp) w.Button1Click();
         Trd* th = w.control().Th();
-        w.Open1Click();  // choice_ is empty: cancelled
+        w.scenes().Open1Click();  // choice_ is empty: cancelled
         EXPECT_EQ(w.control().Th(), th);
         EXPECT_TRUE(w.state().ssp);
         EXPECT_TRUE(th->suspended());
@@ -217,7 +217,7 @@ TEST_F(Viewer, OpenReadsTheSceneInItsFolderAndWaitsForSpace) {
     std::filesystem::create_directory(dir_->path("scenes"));
     choice_ = QString::fromStdString(scene("scenes/squares.3ds", test::squaresScene()));
     ASSERT_FALSE(w.control().Th()->suspended());
-    w.Open1Click();
+    w.scenes().Open1Click();
     EXPECT_EQ(messages_, (std::vector<std::string>{"Press SPACE to unfreeze the renderer."}));
     EXPECT_EQ(w.state().p, 8);
     EXPECT_EQ(w.state().u, 2);
@@ -225,7 +225,7 @@ TEST_F(Viewer, OpenReadsTheSceneInItsFolderAndWaitsForSpace) {
     ASSERT_NE(w.control().Th(), nullptr);  // a new thread, waiting for SPACE
     EXPECT_TRUE(w.control().Th()->suspended());
     EXPECT_TRUE(w.state().ssp);
-    EXPECT_EQ(w.currentScene(), choice_);
+    EXPECT_EQ(w.scenes().currentScene(), choice_);
     EXPECT_TRUE(w.menu().Reload1->isEnabled());
 }
 
@@ -235,7 +235,8 @@ TEST_F(Viewer, OpenReadsTheSceneInItsFolderAndWaitsForSpace) {
 TEST_F(Viewer, FailedOpenKeepsTheSceneAndSaysWhereItStopped) {
     MainWindow& w = start();
     State& s = w.state();
-    ASSERT_TRUE(w.openFile(QString::fromStdString(scene("good.3ds", test::squaresScene()))));
+    ASSERT_TRUE(
+        w.scenes().openFile(QString::fromStdString(scene("good.3ds", test::squaresScene()))));
     s.zsign = s.zsign * 0.000001;  // no turning: every frame is the same
     w.Button1Click();
     ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() >= 2; }));
@@ -255,7 +256,7 @@ TEST_F(Viewer, FailedOpenKeepsTheSceneAndSaysWhereItStopped) {
         const std::string bad = scene("bad.3ds", c.text);
         choice_ = QString::fromStdString(bad);
         Trd* th = w.control().Th();
-        w.Open1Click();
+        w.scenes().Open1Click();
         std::string expected = c.message;
         expected.replace(expected.find('%'), 1, bad);
         EXPECT_EQ(warnings_, std::vector<std::string>{expected});
@@ -271,7 +272,7 @@ TEST_F(Viewer, FailedOpenKeepsTheSceneAndSaysWhereItStopped) {
     }
     warnings_.clear();
     choice_ = QString::fromStdString(dir_->path("missing.3ds"));
-    w.Open1Click();
+    w.scenes().Open1Click();
     ASSERT_EQ(warnings_.size(), 1u);
     EXPECT_NE(warnings_[0].find(dir_->path("missing.3ds")), std::string::npos) << warnings_[0];
     EXPECT_EQ(log().back(), "Error on third parameter of RGB definition");
@@ -314,7 +315,7 @@ TEST_F(Viewer, LogRecordsStartResizeOpenAndClose) {
     tex.fill(Qt::red);
     ASSERT_TRUE(tex.save(QString::fromStdString(dir_->path("red.bmp")), "BMP"));
     MainWindow& w = start();
-    w.openFile(QString::fromStdString(
+    w.scenes().openFile(QString::fromStdString(
         scene("tex.3ds", "0 0 0\r\nred.bmp (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n")));
     w.layoutClient(802, 602);
     w.close();
@@ -348,14 +349,14 @@ TEST_F(Viewer, ReloadNextPreviousAndDropOpenScenes) {
     const QString a = QString::fromStdString(scene("a.3ds", test::squaresScene()));
     const QString b = QString::fromStdString(
         scene("b.3ds", "0 0 0\r\n//1 2 3 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n"));
-    ASSERT_TRUE(w.openFile(a));
+    ASSERT_TRUE(w.scenes().openFile(a));
     w.menu().NextScene1->trigger();
-    EXPECT_EQ(w.currentScene(), b);
+    EXPECT_EQ(w.scenes().currentScene(), b);
     EXPECT_EQ(w.state().p, 1);
     w.menu().NextScene1->trigger();  // round to the first
-    EXPECT_EQ(w.currentScene(), a);
+    EXPECT_EQ(w.scenes().currentScene(), a);
     w.menu().PreviousScene1->trigger();
-    EXPECT_EQ(w.currentScene(), b);
+    EXPECT_EQ(w.scenes().currentScene(), b);
 
     w.state().p = 0;
     w.menu().Reload1->trigger();
@@ -382,7 +383,7 @@ TEST_F(Viewer, ReloadNextPreviousAndDropOpenScenes) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &drop);
-    EXPECT_EQ(w.currentScene(), a);
+    EXPECT_EQ(w.scenes().currentScene(), a);
     EXPECT_EQ(w.state().p, 8);
 
     QMimeData text;
@@ -394,7 +395,8 @@ TEST_F(Viewer, ReloadNextPreviousAndDropOpenScenes) {
 
 TEST_F(Viewer, PlayStartsTheRendererWithoutAsking) {
     MainWindow& w = start();
-    ASSERT_TRUE(w.openFile(QString::fromStdString(scene("a.3ds", test::squaresScene())), true));
+    ASSERT_TRUE(
+        w.scenes().openFile(QString::fromStdString(scene("a.3ds", test::squaresScene())), true));
     EXPECT_TRUE(messages_.empty());
     EXPECT_FALSE(w.state().ssp);
     EXPECT_FALSE(w.control().Th()->suspended());

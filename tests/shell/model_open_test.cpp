@@ -31,7 +31,7 @@ protected:
 TEST_F(ModelViewer, OpensAModelAsItsScene) {
     MainWindow& w = start();
     const std::string obj = scene("square.obj", kSquareObj);
-    ASSERT_TRUE(w.openFile(QString::fromStdString(obj), true));
+    ASSERT_TRUE(w.scenes().openFile(QString::fromStdString(obj), true));
     EXPECT_TRUE(warnings_.empty()) << warnings_.front();
     EXPECT_EQ(w.state().p, 1) << "the square's two triangles are one polygon";
     EXPECT_TRUE(w.menu().Lighting1->isChecked());
@@ -44,10 +44,10 @@ TEST_F(ModelViewer, OpensAModelAsItsScene) {
 TEST_F(ModelViewer, ReloadOnChangeConvertsTheModelAgain) {
     MainWindow& w = start();
     const std::string obj = scene("square.obj", kSquareObj);
-    ASSERT_TRUE(w.openFile(QString::fromStdString(obj), true));
+    ASSERT_TRUE(w.scenes().openFile(QString::fromStdString(obj), true));
     ASSERT_EQ(w.state().p, 1);
     w.menu().ReloadOnChange1->trigger();
-    ASSERT_TRUE(w.watch().active());
+    ASSERT_TRUE(w.watching().watch().active());
     // A second square beside the first, folded away from it: two polygons.
     test::writeFile(obj, std::string(kSquareObj) + "v 1 0 1\nv 1 1 1\nf 2 5 6\nf 2 6 3\n");
     ASSERT_TRUE(spinUntil([&] { return w.state().p == 2; })) << "the model was not read again";
@@ -58,7 +58,8 @@ TEST_F(ModelViewer, ReloadOnChangeConvertsTheModelAgain) {
 // failed read does, naming the model, and the scene shown stays.
 TEST_F(ModelViewer, CancelStopsTheConversionAndKeepsTheScene) {
     MainWindow& w = start();
-    ASSERT_TRUE(w.openFile(QString::fromStdString(scene("good.3ds", test::squaresScene()))));
+    ASSERT_TRUE(
+        w.scenes().openFile(QString::fromStdString(scene("good.3ds", test::squaresScene()))));
     const int polygons = w.state().p;
     const std::string slow = scene("slow.sh", "#!/bin/sh\nexec sleep 60\n");
     std::filesystem::permissions(slow, std::filesystem::perms::owner_all);
@@ -70,7 +71,7 @@ TEST_F(ModelViewer, CancelStopsTheConversionAndKeepsTheScene) {
         if (form2_->isVisible() && form2_->Cancel->isVisible()) form2_->Cancel->click();
     });
     clicker.start(20);
-    EXPECT_FALSE(w.openFile(QString::fromStdString(obj)));
+    EXPECT_FALSE(w.scenes().openFile(QString::fromStdString(obj)));
     ASSERT_EQ(warnings_.size(), 1u);
     EXPECT_EQ(warnings_[0], "Cannot convert the model: cancelled\n" + obj);
     EXPECT_EQ(w.state().p, polygons);

@@ -134,22 +134,25 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
     State& s = w.state();
     writeTexture(dir_->path("tex.bmp"), qRgb(255, 0, 0));
     const std::string file = scene("w.3ds", "0 0 0\r\ntex.bmp (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
-    ASSERT_TRUE(w.openFile(QString::fromStdString(file), true));
+    ASSERT_TRUE(w.scenes().openFile(QString::fromStdString(file), true));
     w.menu().ReloadOnChange1->trigger();
-    ASSERT_TRUE(w.watch().active());
-    EXPECT_EQ(w.watch().files(), (QStringList{QString::fromStdString(file),
-                                              QString::fromStdString(dir_->path("tex.bmp"))}));
-    EXPECT_EQ(s.b[1][0][0], 0xFF0000u);
+    ASSERT_TRUE(w.watching().watch().active());
+    EXPECT_EQ(
+        w.watching().watch().files(),
+        (QStringList{QString::fromStdString(file), QString::fromStdString(dir_->path("tex.bmp"))}));
+    // Texels are read with at(): indexing a texture marks it written, a write
+    // the running render thread would race with.
+    EXPECT_EQ(s.b[1].at(0, 0), 0xFF0000u);
 
     writeTexture(dir_->path("tex.bmp"), qRgb(0, 0, 255));
-    ASSERT_TRUE(spinUntil([&] { return s.b[1][0][0] == 0x0000FFu; }))
+    ASSERT_TRUE(spinUntil([&] { return s.b[1].at(0, 0) == 0x0000FFu; }))
         << "the texture was not read again";
 
     test::writeFile(
         file, "0 0 0\r\n//0 255 0 (2)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n1 1 1 2 1 1 1 2 1 2 2 1\r\n");
     ASSERT_TRUE(spinUntil([&] { return s.p == 2; })) << "the scene was not read again";
     EXPECT_FALSE(s.ssp) << "a running renderer runs on";
-    EXPECT_EQ(w.watch().files(), QStringList{QString::fromStdString(file)});
+    EXPECT_EQ(w.watching().watch().files(), QStringList{QString::fromStdString(file)});
 
     // Each read on change ends with a line in the log.
     const auto readsLogged = [&] {
@@ -173,7 +176,7 @@ TEST_F(Watching, ReloadsOnChangeAndTellsAFailureOnce) {
         << "a failure after a good read is told";
 
     w.menu().ReloadOnChange1->trigger();  // off
-    EXPECT_FALSE(w.watch().active());
+    EXPECT_FALSE(w.watching().watch().active());
     test::writeFile(
         file, "0 0 0\r\n//0 255 0 (2)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n1 1 1 2 1 1 1 2 1 2 2 1\r\n");
     spinFor(500);
@@ -198,8 +201,8 @@ TEST_F(Watching, TakesTheWatchBackWhenTheScenesFolderReturns) {
         "1 1 1 2 1 1 1 2 1 2 2 1\r\n";
     std::filesystem::create_directories(dir_->path("top/scn"));
     const std::string file = scene("top/scn/w.3ds", one);
-    ASSERT_TRUE(w.openFile(QString::fromStdString(file), true));
-    w.setWatching(true);
+    ASSERT_TRUE(w.scenes().openFile(QString::fromStdString(file), true));
+    w.watching().setWatching(true);
     ASSERT_EQ(s.p, 1);
 
     std::filesystem::remove_all(dir_->path("top"));
@@ -226,9 +229,9 @@ TEST_F(Watching, AWatchThatCannotGoOnSaysSoOnceAndClearsItsTick) {
     State& s = w.state();
     const std::string file =
         scene("c.3ds", "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
-    ASSERT_TRUE(w.openFile(QString::fromStdString(file), true));
+    ASSERT_TRUE(w.scenes().openFile(QString::fromStdString(file), true));
     w.menu().ReloadOnChange1->trigger();
-    ASSERT_TRUE(w.watch().active());
+    ASSERT_TRUE(w.watching().watch().active());
 
     *refusing = true;
     test::writeFile(file, "0 0 0\r\n");
@@ -236,7 +239,7 @@ TEST_F(Watching, AWatchThatCannotGoOnSaysSoOnceAndClearsItsTick) {
         << "the tick stayed";
     const std::string told = "Cannot watch '" + file + "' for changes: Reload on Change is off.";
     EXPECT_EQ(warnings_, std::vector<std::string>{told});
-    EXPECT_FALSE(w.watch().active());
+    EXPECT_FALSE(w.watching().watch().active());
     EXPECT_EQ(s.p, 1);
 
     w.menu().ReloadOnChange1->trigger();
@@ -261,9 +264,9 @@ TEST_F(Watching, TheViewersOwnLogNeverStartsARead) {
     const std::string group = "../korvane.log (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n";
     const std::string file = scene("sub/w.3ds", "0 0 0\r\n" + group);
     std::filesystem::create_symlink("korvane.log", dir_->path("log_link"));
-    ASSERT_TRUE(w.openFile(QString::fromStdString(file), true));
-    w.setWatching(true);
-    const auto watched = [&] { return w.watch().files().join('\n').toStdString(); };
+    ASSERT_TRUE(w.scenes().openFile(QString::fromStdString(file), true));
+    w.watching().setWatching(true);
+    const auto watched = [&] { return w.watching().watch().files().join('\n').toStdString(); };
     EXPECT_EQ(watched(), file);
 
     const auto readsLogged = [&] {
@@ -277,8 +280,10 @@ TEST_F(Watching, TheViewersOwnLogNeverStartsARead) {
         ASSERT_TRUE(spinUntil([&] { return readsLogged() > before; })) << texture;
         EXPECT_EQ(w.state().p, 2);
         EXPECT_EQ(watched(), file) << texture;
-        for (int i = 0; i < 10 && !w.watch().settling(); ++i) QApplication::processEvents();
-        EXPECT_FALSE(w.watch().settling()) << "the log's own line started a wait: " << texture;
+        for (int i = 0; i < 10 && !w.watching().watch().settling(); ++i)
+            QApplication::processEvents();
+        EXPECT_FALSE(w.watching().watch().settling())
+            << "the log's own line started a wait: " << texture;
     }
 }
 
@@ -288,16 +293,16 @@ TEST_F(Watching, SwitchedOnComparesWithTheLastRead) {
     MainWindow& w = start();
     const std::string file =
         scene("r.3ds", "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
-    ASSERT_TRUE(w.openFile(QString::fromStdString(file)));
+    ASSERT_TRUE(w.scenes().openFile(QString::fromStdString(file)));
     test::writeFile(file, "0 0 0\r\n");
-    w.reload();
+    w.scenes().reload();
     ASSERT_EQ(w.state().p, 0);
-    w.setWatching(true);
-    EXPECT_FALSE(w.watch().settling()) << "the file read by Reload counts as changed";
-    w.setWatching(false);
+    w.watching().setWatching(true);
+    EXPECT_FALSE(w.watching().watch().settling()) << "the file read by Reload counts as changed";
+    w.watching().setWatching(false);
     test::writeFile(file, "0 0 0\r\n//0 255 0 (1)\r\n0 0 0 1 0 0 0 1 0 1 1 0\r\n");
-    w.setWatching(true);
-    EXPECT_TRUE(w.watch().settling());
+    w.watching().setWatching(true);
+    EXPECT_TRUE(w.watching().watch().settling());
     ASSERT_TRUE(spinUntil([&] { return w.state().p == 1; }));
 }
 

@@ -97,7 +97,7 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
         pictureChoice_ = QString::fromStdString(dir_->path("pic.bmp"));
         saveChoice_ = QString::fromStdString(dir_->path("shot.bmp"));
         colourChoice_ = 0x123456;
-        w.openFile(good, true);
+        w.scenes().openFile(good, true);
 
         MainMenu& m = w.menu();
         QAction* const options[] = {m.FullscreenAntialiasing1,
@@ -122,7 +122,7 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
             },
             [&] {
                 const int which = pick(6);
-                w.openFile(which == 0 ? bad : which == 1 ? slow : good, pick(2) == 0);
+                w.scenes().openFile(which == 0 ? bad : which == 1 ? slow : good, pick(2) == 0);
             },
             [&] { options[pick(7)]->trigger(); },
             [&] {
@@ -134,7 +134,7 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
                 form6_->Button3->click();
                 form6_->hide();
             },
-            [&] { w.do_scrsave(); },
+            [&] { w.dialogs().do_scrsave(); },
             [&] { QApplication::processEvents(QEventLoop::AllEvents, 5); },
         };
         const int kOps = 2000;
@@ -154,7 +154,7 @@ TEST_F(ThreadChurn, RandomUserActionsWhileDrawing) {
         // refresh rate (a few dozen frames within the wait, fewer under a
         // sanitizer).
         const long afterChurn = w.DXDraw1->framesShown();
-        w.openFile(good, true);
+        w.scenes().openFile(good, true);
         EXPECT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() > afterChurn + 10; }));
         // A bound that only a hang breaks: sanitizer builds run many times slower.
         EXPECT_LT(slowest, 5.0);

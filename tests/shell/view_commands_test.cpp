@@ -96,7 +96,7 @@ void drag(QWidget& w, Qt::MouseButton button, QPoint from, QPoint to) {
 // renderer stays frozen.
 TEST_F(Viewer, DragTurnsAndMovesTheSceneWhileFrozen) {
     MainWindow& w = start();
-    ASSERT_TRUE(w.openFile(QString::fromStdString(scene("a.3ds", test::squaresScene()))));
+    ASSERT_TRUE(w.scenes().openFile(QString::fromStdString(scene("a.3ds", test::squaresScene()))));
     State& s = w.state();
     SceneTables expected = s;
     const double perPixel = std::numbers::pi / (s.mx + 1);
@@ -126,7 +126,8 @@ TEST_F(Viewer, DragTurnsAndMovesTheSceneWhileFrozen) {
 // Running, a drag changes the picture and the renderer runs on.
 TEST_F(Viewer, DragWhileRunningChangesThePicture) {
     MainWindow& w = start();
-    ASSERT_TRUE(w.openFile(QString::fromStdString(scene("a.3ds", test::squaresScene())), true));
+    ASSERT_TRUE(
+        w.scenes().openFile(QString::fromStdString(scene("a.3ds", test::squaresScene())), true));
     State& s = w.state();
     s.zsign = s.zsign * 0.000001;  // no turning by itself
     ASSERT_TRUE(spinUntil([&] { return w.DXDraw1->framesShown() >= 3; }));
@@ -161,22 +162,22 @@ TEST_F(Viewer, OverlaysAreOnTheSurfaceNotInTheFrame) {
         return n;
     };
     const QImage empty = surface();
-    EXPECT_TRUE(w.overlays().emptyHintShown());
+    EXPECT_TRUE(w.view().overlays().emptyHintShown());
     EXPECT_GT(darkerInRow(empty, empty.height() / 2), empty.width() / 2) << "no hint";
     EXPECT_EQ(darkerInRow(empty, 8), 0);
     EXPECT_EQ(darkerInRow(frame, frame.height() / 2), 0);
-    EXPECT_FALSE(w.openFile(QString::fromStdString(dir_->path("missing.3ds"))));
+    EXPECT_FALSE(w.scenes().openFile(QString::fromStdString(dir_->path("missing.3ds"))));
     EXPECT_EQ(surface(), empty);
     // A tiny far square: the frame, frozen, stays as it was.
-    ASSERT_TRUE(w.openFile(QString::fromStdString(
+    ASSERT_TRUE(w.scenes().openFile(QString::fromStdString(
         scene("tiny.3ds", "0 0 0\r\n//255 0 0 (1)\r\n0 0 0 0.01 0 0 0 0.01 0 0.01 0.01 0\r\n"))));
-    EXPECT_FALSE(w.overlays().emptyHintShown());
+    EXPECT_FALSE(w.view().overlays().emptyHintShown());
     EXPECT_EQ(surface(), frame);
 
     w.menu().KeyHelp1->trigger();
     w.menu().FrameRate1->trigger();
-    EXPECT_TRUE(w.overlays().keyHelpShown());
-    EXPECT_TRUE(w.overlays().frameRateShown());
+    EXPECT_TRUE(w.view().overlays().keyHelpShown());
+    EXPECT_TRUE(w.view().overlays().frameRateShown());
     const QImage over = surface();
     EXPECT_EQ(w.DXDraw1->frame(), frame);
     ASSERT_EQ(over.size(), frame.size());
@@ -187,7 +188,7 @@ TEST_F(Viewer, OverlaysAreOnTheSurfaceNotInTheFrame) {
     EXPECT_LT(qGreen(over.pixel(over.width() - 8, 8)), 0xFF);
     EXPECT_EQ(over.pixel(over.width() - 8, over.height() - 8),
               frame.pixel(over.width() - 8, over.height() - 8));
-    EXPECT_EQ(w.overlays().frameRateText(), "0.0 fps");
+    EXPECT_EQ(w.view().overlays().frameRateText(), "0.0 fps");
 
     w.menu().KeyHelp1->trigger();
     w.menu().FrameRate1->trigger();
@@ -207,10 +208,10 @@ TEST_F(Viewer, FrameRateFollowsTheFramesShown) {
     t.start();
     w.menu().FrameRate1->trigger();
     w.Button1Click();
-    ASSERT_TRUE(spinUntil([&] { return w.overlays().frameRateText() != "0.0 fps"; }));
+    ASSERT_TRUE(spinUntil([&] { return w.view().overlays().frameRateText() != "0.0 fps"; }));
     const double waited = t.nsecsElapsed() * 1e-9;
     const long frames = w.DXDraw1->framesShown() - before;
-    const QString text = w.overlays().frameRateText();
+    const QString text = w.view().overlays().frameRateText();
     ASSERT_TRUE(text.contains(" fps  ") && text.endsWith(" ms")) << text.toStdString();
     const double fps = text.section(' ', 0, 0).toDouble();
     const double ms = text.section(' ', 3, 3).toDouble();
@@ -274,7 +275,7 @@ bool keyActs(int key) {
 // a key or button added without its line in the help is caught.
 TEST_F(Viewer, KeyHelpNamesEveryKeyAndButtonTheViewerTakes) {
     MainWindow& w = start();
-    const std::set<std::string> named = helpKeys(keyHelpLines(w.state()));
+    const std::set<std::string> named = helpKeys(keyHelpLines(w.state(), w.state(), w.state()));
     int shortcuts = 0;
     for (const QAction* a : w.findChildren<QAction*>())
         for (const QKeySequence& k : a->shortcuts()) {

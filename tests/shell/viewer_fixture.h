@@ -12,11 +12,15 @@
 
 #include "shell/window/about_box.h"
 #include "shell/window/background_dialog.h"
+#include "shell/window/dialog_commands.h"
 #include "shell/window/fov_dialog.h"
 #include "shell/window/loading_window.h"
 #include "shell/window/main_window.h"
+#include "shell/window/scene_commands.h"
 #include "shell/window/screenshot_window.h"
 #include "shell/window/statistics_window.h"
+#include "shell/window/view_commands.h"
+#include "shell/window/watch_commands.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_files.h"
 
@@ -61,16 +65,13 @@ protected:
 
     MainWindow& start() {
         w_ = std::make_unique<MainWindow>(settings());
-        form2_ = new LoadingWindow([this](const std::string& t) { messages_.push_back(t); },
-                                   [this](const std::string& t) { w_->writ(t); }, w_.get());
-        form3_ = new FovDialog(w_->state(), w_.get());
-        form4_ = new ScreenshotWindow(w_.get());
-        form5_ = new AboutBox("RELEASE", w_.get());
-        const ViewerSettings s = settings();
-        form6_ =
-            new BackgroundDialog(w_->state(), *form2_, {s.pickColour, s.choosePicture}, w_.get());
-        form7_ = new StatisticsWindow(w_->state(), s.dayClock, w_.get());
-        w_->setForms({form2_, form3_, form4_, form5_, form6_, form7_});
+        const ViewerForms& f = w_->forms();
+        form2_ = &f.Form2;
+        form3_ = &f.Form3;
+        form4_ = &f.Form4;
+        form5_ = &f.Form5;
+        form6_ = &f.Form6;
+        form7_ = &f.Form7;
         w_->show();
         QApplication::processEvents();
         return *w_;
