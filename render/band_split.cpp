@@ -34,11 +34,9 @@ void Renderer::judgeRows(int part, int32_t first, int32_t last) {
     // reachesRows says it can.
     RowSpan& writes = partWrites_[static_cast<size_t>(part)];
     writes = {};
-    if (lo <= hi) {
-        writes.top = static_cast<int32_t>(std::clamp<int64_t>(lo - kReachMargin, 0, my));
-        writes.bottom = static_cast<int32_t>(std::clamp<int64_t>(hi + kReachMargin, 0, my));
-        if (lo - kReachMargin > my || hi + kReachMargin < 0) writes = {};
-    }
+    if (lo <= hi && lo - kReachMargin <= my && hi + kReachMargin >= 0)
+        writes = {static_cast<int32_t>(std::max<int64_t>(lo - kReachMargin, 0)),
+                  static_cast<int32_t>(std::min<int64_t>(hi + kReachMargin, my))};
 }
 
 // Splits the frame's rows into one band per part with about the same

@@ -31,7 +31,7 @@ void partitionScalar(double* d, int32_t* k, int32_t l, int32_t r, int32_t& i, in
 // (farthest) first.
 void DrawOrder::QS(int32_t l, int32_t r) {
     int32_t i, j;
-    partition_(d_, k_, l, r, i, j);
+    partition_(d(), nums(), l, r, i, j);
     if (l < j) QS(l, j);
     if (i < r) QS(i, r);
 }
@@ -42,7 +42,7 @@ void DrawOrder::QS(int32_t l, int32_t r) {
 void DrawOrder::quickSortOrder(int32_t p, WorkerPool& pool) {
     if (pool.size() == 1 || p < 256) return QS(1, p);
     int32_t i, j;
-    partition_(d_, k_, 1, p, i, j);
+    partition_(d(), nums(), 1, p, i, j);
     auto halves = [&](int part) {
         if (part == 0 && 1 < j) QS(1, j);
         if (part == 1 && i < p) QS(i, p);
@@ -60,11 +60,11 @@ void DrawOrder::settle(int32_t p, bool fileOrder, WorkerPool& pool) {
         for (int32_t n = 1; n <= p; ++n) k[n] = order_[n].i;
         return;
     }
-    std::copy(la.begin() + 1, la.begin() + 1 + p, d_ + 1);
-    std::iota(k_ + 1, k_ + 1 + p, 1);
+    std::copy(la.begin() + 1, la.begin() + 1 + p, d() + 1);
+    std::iota(nums() + 1, nums() + 1 + p, 1);
     partition_ = sweepPath() == SweepPath::Avx512 ? partitionAvx512 : partitionScalar;
     quickSortOrder(p, pool);
-    std::copy(k_ + 1, k_ + 1 + p, k.begin() + 1);
+    std::copy(nums() + 1, nums() + 1 + p, k.begin() + 1);
 }
 
 }  // namespace kv

@@ -34,12 +34,13 @@ private:
     std::vector<DepthKey> order_ = std::vector<DepthKey>(kMaxPolys + 1);
     DepthSorter sorter_;
     // The quicksort's working order: depths, and polygon numbers beside
-    // them, from position 1 on; d_ and k_ point at position 0.
+    // them, from position 1 on; d() and nums() are position 0.
     std::vector<double> depths_ = std::vector<double>(kMaxPolys + 1 + 2 * kPad);
     std::vector<int32_t> numbers_ = std::vector<int32_t>(kMaxPolys + 1 + 2 * kPad);
-    double* d_ = depths_.data() + kPad;
-    int32_t* k_ = numbers_.data() + kPad;
     Partition partition_ = nullptr;
+
+    double* d() { return depths_.data() + kPad; }
+    int32_t* nums() { return numbers_.data() + kPad; }
 
     void QS(int32_t l, int32_t r);
     void quickSortOrder(int32_t p, WorkerPool& pool);

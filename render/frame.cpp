@@ -72,11 +72,9 @@ bool Renderer::drawFrame(int32_t sz) {
     const std::optional<PlainFrame> background = plainFrame(plan, sz);
     const RowSpan redraw =
         background && kept_ && kept_->background == *background ? kept_->written : all;
-    const KeptDepths depths{S.mx, S.my, S.mv, zn, {}};
-    const bool depthsKept = keptDepths_ && keptDepths_->mx == depths.mx &&
-                            keptDepths_->my == depths.my && keptDepths_->mv == depths.mv &&
-                            keptDepths_->n == depths.n;
-    const RowSpan reclear = depthsKept ? keptDepths_->written : all;
+    const DepthLayout depths{S.mx, S.my, S.mv, zn};
+    const RowSpan reclear =
+        keptDepths_ && keptDepths_->layout == depths ? keptDepths_->written : all;
     const bool clears = o.zBufferOn && !reclear.empty();
     kept_.reset();
     S.rott = true;
@@ -95,7 +93,7 @@ bool Renderer::drawFrame(int32_t sz) {
     // render thread waits for the display.
     S.rott = false;
     const RowSpan written = writtenRows();
-    if (o.zBufferOn) keptDepths_ = KeptDepths{depths.mx, depths.my, depths.mv, zn, written};
+    if (o.zBufferOn) keptDepths_ = KeptDepths{depths, written};
     if (background && !o.fsaa) kept_ = KeptFrame{*background, written};
     if (oneRound) return true;
     orderPolygons(o);

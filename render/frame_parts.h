@@ -62,11 +62,17 @@ struct KeptFrame {
     RowSpan written;
 };
 
-// What the depth buffer holds after a frame: the clear value in its first
-// n entries, of a frame of that layout, but in the rows written.
-struct KeptDepths {
+// The depth buffer's first n entries, as a frame of this layout uses them.
+struct DepthLayout {
     uint16_t mx, my, mv;
     size_t n;
+    bool operator==(const DepthLayout&) const = default;
+};
+
+// What the depth buffer holds after a frame: the clear value in the
+// entries of that layout, but in the rows written.
+struct KeptDepths {
+    DepthLayout layout;
     RowSpan written;
 };
 
