@@ -3,6 +3,7 @@
 
 #include "raster/fills.h"
 #include "raster/sweep.h"
+#include "raster/sweep_batch.h"
 #include "raster/sweep_path.h"
 #include "render/renderer.h"
 #include "render/vector_project.h"
@@ -63,27 +64,56 @@ void Renderer::fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const 
     }
 }
 
-// Every polygon in draw order, clipped to the target's rows. A polygon
-// whose corners lie well away from them cannot write there and is passed
-// over. Outlines follow their polygon's fill.
+// Whether polygon i is drawn and may write the target's rows. A corner
+// without a usable projection (at or beyond the eye's plane, or not
+// finite) leaves the whole polygon undrawn; a polygon whose corners lie
+// well away from the rows cannot write there and is passed over.
+bool Renderer::reaches(int32_t i, const DrawTarget& t) const {
+    if (!work_.usable[i]) return false;
+    const auto& c = work_.corners[i];
+    return reachesRows({c[1], c[3], c[5], c[7]}, t.top, t.bottom);
+}
+
+// Every polygon in draw order, clipped to the target's rows. Outlines
+// follow their polygon's fill. Sweep fills without outlines or depth test
+// go in batches on the vector path.
 void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o) {
+    const bool swept = o.mpLight == 1 || o.pcOn == 1;
+    if (o.gt && !o.gl && swept && !o.zBufferOn && sweepPath() == SweepPath::Avx512)
+        return drawInBatches(t, o);
     const auto line = o.lFastt ? fastLine : smoothLine;
     for (int32_t n = 1; n <= S.p; ++n) {
         if (t.stopping()) return;
         const int32_t i = order_.k[n];
-        // A corner without a usable projection (at or beyond the eye's
-        // plane, or not finite) leaves the whole polygon undrawn.
-        if (!work_.usable[i]) continue;
-        const auto& c = work_.corners[i];
-        if (!reachesRows({c[1], c[3], c[5], c[7]}, t.top, t.bottom)) continue;
+        if (!reaches(i, t)) continue;
         if (o.gt) fillPolygon(t, e, i, o);
         if (o.gl) {
+            const auto& c = work_.corners[i];
             line(t, c[0], c[1], c[2], c[3], State::gColor);
             line(t, c[0], c[1], c[4], c[5], State::gColor);
             line(t, c[2], c[3], c[6], c[7], State::gColor);
             line(t, c[4], c[5], c[6], c[7], State::gColor);
         }
     }
+}
+
+// drawPolygons' plain or lit sweep fills, a batch of polygons at a time.
+void Renderer::drawInBatches(const DrawTarget& t, const FrameOptions& o) {
+    QuadBatch b;
+    for (int32_t n = 1; n <= S.p; ++n) {
+        if (t.stopping()) return;
+        const int32_t i = order_.k[n];
+        const int32_t slot = S.c[i];
+        if (!reaches(i, t) || slot < 1 || slot > kMaxSlots) continue;
+        const auto& xy = work_.corners[i];
+        const Quad c{xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7]};
+        b.add(c, S.b[slot], o.mpLight == 1, o.mpLight == 1 ? work_.lum[i] : 0.0);
+        if (b.full()) {
+            sweepFillBatch(t, b, o.eQuality);
+            b.n = 0;
+        }
+    }
+    if (b.n > 0) sweepFillBatch(t, b, o.eQuality);
 }
 
 // Draws the part's band and times it, for balanceBands.

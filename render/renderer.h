@@ -103,6 +103,8 @@ private:
     void projectPart(int part, const FrameOptions& o);
     void orderPolygons(const FrameOptions& o);
     void drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o);
+    void drawInBatches(const DrawTarget& t, const FrameOptions& o);
+    bool reaches(int32_t i, const DrawTarget& t) const;
     void drawBand(int part, const FrameOptions& o);
     void fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o);
     void filterPart(int part);

@@ -1,0 +1,152 @@
+// The AVX-512 planner of polygon batches. Every function here carries
+// KV_AVX512 (base/avx512_target.h), so the file builds for any x86-64
+// processor and its code runs only where sweepPath() chose it.
+#include <algorithm>
+#include <cmath>
+
+#include "base/avx512_target.h"
+#include "raster/plan_lanes_avx512.h"
+#include "raster/sweep_batch.h"
+
+namespace kv {
+
+namespace {
+
+// A polygon per lane: its corners' coordinates, 32 bits each.
+struct CornerLanes {
+    __m256i x[4], y[4];
+};
+
+KV_AVX512 CornerLanes cornersOf(const QuadBatch& b) {
+    CornerLanes c;
+    for (int k = 0; k < 4; ++k) {
+        c.x[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.x[k]));
+        c.y[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.y[k]));
+    }
+    return c;
+}
+
+// The lanes whose corners all lie beyond one edge of the frame, or whose
+// corners do not all fit a 16.16 position: sweepQuad draws nothing of them.
+KV_AVX512 __m256i lowest(const __m256i (&v)[4]) {
+    return _mm256_min_epi32(_mm256_min_epi32(v[0], v[1]), _mm256_min_epi32(v[2], v[3]));
+}
+KV_AVX512 __m256i highest(const __m256i (&v)[4]) {
+    return _mm256_max_epi32(_mm256_max_epi32(v[0], v[1]), _mm256_max_epi32(v[2], v[3]));
+}
+
+KV_AVX512 __mmask8 passedOver(const CornerLanes& c, int32_t mx, int32_t my) {
+    const __m256i loX = lowest(c.x), hiX = highest(c.x), loY = lowest(c.y), hiY = highest(c.y);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i fixedMin = _mm256_set1_epi32(kFixedMin), fixedMax = _mm256_set1_epi32(kFixedMax);
+    return _mm256_cmpgt_epi32_mask(zero, hiX) | _mm256_cmpgt_epi32_mask(zero, hiY) |
+           _mm256_cmpgt_epi32_mask(loX, _mm256_set1_epi32(mx)) |
+           _mm256_cmpgt_epi32_mask(loY, _mm256_set1_epi32(my)) |
+           _mm256_cmpgt_epi32_mask(fixedMin, _mm256_min_epi32(loX, loY)) |
+           _mm256_cmpgt_epi32_mask(_mm256_max_epi32(hiX, hiY), fixedMax);
+}
+
+// roundEven(sqrt(dx^2 + dy^2)) of the side from corner a to corner b.
+KV_AVX512 __m512d sideLength(const CornerLanes& c, int a, int b) {
+    const __m512d dx = _mm512_cvtepi32_pd(_mm256_sub_epi32(c.x[a], c.x[b]));
+    const __m512d dy = _mm512_cvtepi32_pd(_mm256_sub_epi32(c.y[a], c.y[b]));
+    return roundedLanes(
+        _mm512_sqrt_pd(_mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy))));
+}
+
+// roundEven(d / vs * 65536) as 64-bit integers.
+KV_AVX512 __m512i fixedStep(__m512d d, __m512d vs) {
+    return _mm512_cvttpd_epi64(
+        roundedLanes(_mm512_mul_pd(_mm512_div_pd(d, vs), _mm512_set1_pd(kFixedOne))));
+}
+
+KV_AVX512 __m512d sideDelta(const __m256i (&v)[4], int to, int from) {
+    return _mm512_cvtepi32_pd(_mm256_sub_epi32(v[to], v[from]));
+}
+
+KV_AVX512 __m512i fixedLanes(__m256i v) { return _mm512_slli_epi64(_mm512_cvtepi32_epi64(v), 16); }
+
+// Works out each polygon's sweep as sweepQuad does: what it passes over,
+// the line count vs, the starts and steps, and which it plans (planned).
+KV_AVX512 void setUp(const DrawTarget& S, const QuadBatch& b, double eQuality, BatchPlan& out,
+                     __mmask8& planned) {
+    const CornerLanes c = cornersOf(b);
+    const auto live = static_cast<__mmask8>((1u << b.n) - 1);
+    const __mmask8 drawn = live & ~passedOver(c, S.mx, S.my);
+    const __m512d longest = _mm512_max_pd(sideLength(c, 0, 2), sideLength(c, 1, 3));
+    const __m256i vs = _mm256_max_epi32(
+        _mm512_cvttpd_epi32(roundedLanes(_mm512_mul_pd(longest, _mm512_set1_pd(eQuality)))),
+        _mm256_set1_epi32(1));
+    planned = drawn & _mm256_cmple_epi32_mask(vs, _mm256_set1_epi32(BatchPlan::kMaxLinesEach));
+    for (int i = 0; i < QuadBatch::kSize; ++i)
+        out.way[i] = planned >> i & 1 ? BatchPlan::Way::kPlanned
+                     : drawn >> i & 1 ? BatchPlan::Way::kAlone
+                                      : BatchPlan::Way::kNone;
+    const __m512d vsd = _mm512_cvtepi32_pd(vs);
+    _mm512_store_si512(out.lxs, fixedStep(sideDelta(c.x, 2, 0), vsd));
+    _mm512_store_si512(out.lys, fixedStep(sideDelta(c.y, 2, 0), vsd));
+    _mm512_store_si512(out.rxs, fixedStep(sideDelta(c.x, 3, 1), vsd));
+    _mm512_store_si512(out.rys, fixedStep(sideDelta(c.y, 3, 1), vsd));
+    _mm512_store_si512(out.vstep, fixedStep(_mm512_set1_pd(254.0), vsd));
+    _mm512_store_si512(out.lx0, fixedLanes(c.x[0]));
+    _mm512_store_si512(out.ly0, fixedLanes(c.y[0]));
+    _mm512_store_si512(out.rx0, fixedLanes(c.x[1]));
+    _mm512_store_si512(out.ry0, fixedLanes(c.y[1]));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.vs), vs);
+}
+
+// Lists the planned polygons' lines in order; returns how many there are.
+KV_AVX512 int32_t listLines(const QuadBatch& b, __mmask8 planned, BatchPlan& out) {
+    const __m512i iota = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    int32_t count = 0;
+    for (int i = 0; i < b.n; ++i) {
+        out.first[i] = count;
+        _mm512_storeu_si512(out.line + count, iota);
+        _mm512_storeu_si512(out.poly + count, _mm512_set1_epi32(i));
+        count += (planned >> i & 1) ? out.vs[i] : 0;
+    }
+    // The last vector of lines reads its unused lanes from here.
+    _mm512_storeu_si512(out.line + count, _mm512_setzero_si512());
+    _mm512_storeu_si512(out.poly + count, _mm512_setzero_si512());
+    return count;
+}
+
+KV_AVX512 __m512i laneField(const int64_t* field, __m512i poly) {
+    return _mm512_permutexvar_epi64(poly, _mm512_load_si512(field));
+}
+
+}  // namespace
+
+KV_AVX512 void planBatchAvx512(const DrawTarget& S, const QuadBatch& b, double eQuality,
+                               BatchPlan& out) {
+    eQuality = std::isfinite(eQuality) ? std::clamp(eQuality, 0.01, 16.0) : 1.2;
+    out.eQuality = eQuality;
+    out.xHi = int64_t{S.mx} * kFixedOne + (kFixedOne - 1);
+    out.yLo = int64_t{S.top} * kFixedOne;
+    out.yHi = int64_t{S.bottom} * kFixedOne + (kFixedOne - 1);
+    __mmask8 planned;
+    setUp(S, b, eQuality, out, planned);
+    const int32_t count = listLines(b, planned, out);
+    const PlanBounds bounds{out.xHi, out.yLo, out.yHi, eQuality};
+    for (int32_t from = 0; from < count; from += 8) {
+        const __m512i poly = _mm512_cvtepi32_epi64(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out.poly + from)));
+        const __m512i line = _mm512_cvtepi32_epi64(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out.line + from)));
+        const PlanLanes f{
+            laneField(out.lx0, poly), laneField(out.ly0, poly), laneField(out.rx0, poly),
+            laneField(out.ry0, poly), laneField(out.lxs, poly), laneField(out.lys, poly),
+            laneField(out.rxs, poly), laneField(out.rys, poly), laneField(out.vstep, poly)};
+        const LineLanes l = planLanes(f, line, bounds);
+        _mm512_store_si512(out.hs + from, l.hs);
+        _mm512_store_si512(out.lx + from, l.lx);
+        _mm512_store_si512(out.ly + from, l.ly);
+        _mm512_store_si512(out.xs + from, l.xs);
+        _mm512_store_si512(out.ys + from, l.ys);
+        _mm512_store_si512(out.vi + from, l.vi);
+        out.misses[from >> 3] = l.misses;
+        out.inside[from >> 3] = l.inside;
+    }
+}
+
+}  // namespace kv
