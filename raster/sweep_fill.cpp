@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "raster/colour_paths.h"
 #include "raster/fills.h"
 #include "raster/sweep_batch.h"
@@ -15,12 +17,15 @@ struct PlainShader {
     Colour colour;
     void startPolygon(int32_t) {}
     Line line(int32_t, int64_t) { return {}; }
-    void walk(const SampleRun& run, uint32_t mv, Line) {
+    [[gnu::always_inline]] void walk(const SampleRun& run, uint32_t mv, Line) {
         uint32_t* const frame = t.q;
+        // A small colour is copied, which keeps it in a register across the
+        // stores to the frame; a lit one keeps its tables where they are.
+        std::conditional_t<(sizeof(Colour) <= 8), const Colour, const Colour&> paint = colour;
         if (Path == SweepPath::Avx512 && run.count >= kVectorRunMin)
-            return walkVector(run, mv, frame, colour);
+            return walkVector(run, mv, frame, paint);
         walkSamples(run, mv, [&](uint32_t, uint32_t, size_t at, uint32_t texel) {
-            frame[at] = colour(texel);
+            frame[at] = paint(texel);
         });
     }
 };

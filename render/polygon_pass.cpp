@@ -64,17 +64,10 @@ void Renderer::fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const 
     }
 }
 
-// Whether polygon i is drawn and may write the target's rows. A corner
-// without a usable projection (at or beyond the eye's plane, or not
-// finite) leaves the whole polygon undrawn; a polygon whose corners lie
-// well away from the rows cannot write there and is passed over.
-bool Renderer::reaches(int32_t i, const DrawTarget& t) const {
-    if (!work_.usable[i]) return false;
-    const auto& c = work_.corners[i];
-    return reachesRows({c[1], c[3], c[5], c[7]}, t.top, t.bottom);
-}
-
-// Every polygon in draw order, clipped to the target's rows. Outlines
+// Every polygon in draw order, clipped to the target's rows: reaches()
+// passes over a polygon with a corner whose projection is unusable (at or
+// beyond the eye's plane, or not finite), and one whose corners lie well
+// away from the rows, which cannot write there. Outlines
 // follow their polygon's fill. Sweep fills without outlines or depth test
 // go in batches on the vector path.
 void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o) {

@@ -104,7 +104,11 @@ private:
     void orderPolygons(const FrameOptions& o);
     void drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o);
     void drawInBatches(const DrawTarget& t, const FrameOptions& o);
-    bool reaches(int32_t i, const DrawTarget& t) const;
+    bool reaches(int32_t i, const DrawTarget& t) const {
+        if (!work_.usable[i]) return false;
+        const auto& c = work_.corners[i];
+        return reachesRows({c[1], c[3], c[5], c[7]}, t.top, t.bottom);
+    }
     void drawBand(int part, const FrameOptions& o);
     void fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o);
     void filterPart(int part);

@@ -1,3 +1,5 @@
+#include "raster/sweep_batch.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "raster/fills.h"
-#include "raster/sweep_batch.h"
 #include "raster/sweep_path.h"
 #include "test_support.h"
 
@@ -101,13 +102,13 @@ TEST(SweepBatch, BatchesDrawThePolygonByPolygonPicture) {
     const auto coords = test::coordTexture();
     const auto solid = std::make_unique<texture>();
     solid->fill(0x00C08040u);
-    const std::vector<Style> styles = {
-        {coords.get(), false, 0}, {solid.get(), false, 0}, {coords.get(), true, 0.7},
-        {solid.get(), true, 1.3}, {coords.get(), true, 9e6}, {solid.get(), true, NAN},
-        {coords.get(), true, -0.3}};
+    const std::vector<Style> styles = {{coords.get(), false, 0},  {solid.get(), false, 0},
+                                       {coords.get(), true, 0.7}, {solid.get(), true, 1.3},
+                                       {coords.get(), true, 9e6}, {solid.get(), true, NAN},
+                                       {coords.get(), true, -0.3}};
     const std::vector<Polygon> ps = polygons(styles);
-    const std::vector<std::pair<int, int>> bands = {{0, kH - 1}, {0, 77}, {78, 160}, {97, 97},
-                                                    {120, 110}};
+    const std::vector<std::pair<int, int>> bands = {
+        {0, kH - 1}, {0, 77}, {78, 160}, {97, 97}, {120, 110}};
     for (double eq : {0.37, 1.2, 3.0, 4.3})
         for (const auto& [top, bottom] : bands) {
             ASSERT_TRUE(setSweepPath(SweepPath::Scalar));
