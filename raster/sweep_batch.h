@@ -14,9 +14,9 @@ namespace kv {
 // set up its sweep and plan its lines; set up together, side by side in
 // vectors, polygons of a batch overlap that chain instead of waiting on it.
 struct QuadBatch {
-    static constexpr int kSize = 8;
-    alignas(32) int32_t x[4][kSize] = {};
-    alignas(32) int32_t y[4][kSize] = {};
+    static constexpr int kSize = 16;
+    alignas(64) int32_t x[4][kSize] = {};
+    alignas(64) int32_t y[4][kSize] = {};
     const texture* a[kSize] = {};
     double lum[kSize] = {};  // the brightness of a lit fill
     bool lit[kSize] = {};
@@ -47,7 +47,7 @@ struct BatchPlan {
 
     Way way[QuadBatch::kSize];
     int32_t first[QuadBatch::kSize];
-    int32_t vs[QuadBatch::kSize];
+    alignas(32) int32_t vs[QuadBatch::kSize];
     // The sweep of each planned polygon, for the lines the vector planner
     // leaves to planLine (those that cross the target's edges).
     alignas(64) int64_t lx0[QuadBatch::kSize], ly0[QuadBatch::kSize], rx0[QuadBatch::kSize],

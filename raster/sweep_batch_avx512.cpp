@@ -12,16 +12,20 @@ namespace kv {
 
 namespace {
 
-// A polygon per lane: its corners' coordinates, 32 bits each.
+// Two halves of eight lanes; a line's polygon is picked from sixteen.
+static_assert(QuadBatch::kSize == 16);
+
+// Eight polygons, one per lane: their corners' coordinates, 32 bits each.
 struct CornerLanes {
     __m256i x[4], y[4];
 };
 
-KV_AVX512 CornerLanes cornersOf(const QuadBatch& b) {
+// Polygons from .. from + 7 of the batch.
+KV_AVX512 CornerLanes cornersOf(const QuadBatch& b, int from) {
     CornerLanes c;
     for (int k = 0; k < 4; ++k) {
-        c.x[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.x[k]));
-        c.y[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.y[k]));
+        c.x[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.x[k] + from));
+        c.y[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.y[k] + from));
     }
     return c;
 }
@@ -66,37 +70,41 @@ KV_AVX512 __m512d sideDelta(const __m256i (&v)[4], int to, int from) {
 
 KV_AVX512 __m512i fixedLanes(__m256i v) { return _mm512_slli_epi64(_mm512_cvtepi32_epi64(v), 16); }
 
-// Works out each polygon's sweep as sweepQuad does: what it passes over,
-// the line count vs, the starts and steps, and which it plans (planned).
-KV_AVX512 void setUp(const DrawTarget& S, const QuadBatch& b, double eQuality, BatchPlan& out,
-                     __mmask8& planned) {
-    const CornerLanes c = cornersOf(b);
-    const auto live = static_cast<__mmask8>((1u << b.n) - 1);
+// Works out the sweep of polygons from .. from + 7 as sweepQuad does:
+// what it passes over, the line count vs, the starts and steps; returns
+// the bits of those it plans, from's first.
+KV_AVX512 uint32_t setUpEight(const DrawTarget& S, const QuadBatch& b, int from, double eQuality,
+                              BatchPlan& out) {
+    const CornerLanes c = cornersOf(b, from);
+    const int here = std::clamp(b.n - from, 0, 8);
+    const auto live = static_cast<__mmask8>((1u << here) - 1);
     const __mmask8 drawn = live & ~passedOver(c, S.mx, S.my);
     const __m512d longest = _mm512_max_pd(sideLength(c, 0, 2), sideLength(c, 1, 3));
     const __m256i vs = _mm256_max_epi32(
         _mm512_cvttpd_epi32(roundedLanes(_mm512_mul_pd(longest, _mm512_set1_pd(eQuality)))),
         _mm256_set1_epi32(1));
-    planned = drawn & _mm256_cmple_epi32_mask(vs, _mm256_set1_epi32(BatchPlan::kMaxLinesEach));
-    for (int i = 0; i < QuadBatch::kSize; ++i)
-        out.way[i] = planned >> i & 1 ? BatchPlan::Way::kPlanned
-                     : drawn >> i & 1 ? BatchPlan::Way::kAlone
-                                      : BatchPlan::Way::kNone;
+    const __mmask8 planned =
+        drawn & _mm256_cmple_epi32_mask(vs, _mm256_set1_epi32(BatchPlan::kMaxLinesEach));
+    for (int i = 0; i < 8; ++i)
+        out.way[from + i] = planned >> i & 1 ? BatchPlan::Way::kPlanned
+                            : drawn >> i & 1 ? BatchPlan::Way::kAlone
+                                             : BatchPlan::Way::kNone;
     const __m512d vsd = _mm512_cvtepi32_pd(vs);
-    _mm512_store_si512(out.lxs, fixedStep(sideDelta(c.x, 2, 0), vsd));
-    _mm512_store_si512(out.lys, fixedStep(sideDelta(c.y, 2, 0), vsd));
-    _mm512_store_si512(out.rxs, fixedStep(sideDelta(c.x, 3, 1), vsd));
-    _mm512_store_si512(out.rys, fixedStep(sideDelta(c.y, 3, 1), vsd));
-    _mm512_store_si512(out.vstep, fixedStep(_mm512_set1_pd(254.0), vsd));
-    _mm512_store_si512(out.lx0, fixedLanes(c.x[0]));
-    _mm512_store_si512(out.ly0, fixedLanes(c.y[0]));
-    _mm512_store_si512(out.rx0, fixedLanes(c.x[1]));
-    _mm512_store_si512(out.ry0, fixedLanes(c.y[1]));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.vs), vs);
+    _mm512_store_si512(out.lxs + from, fixedStep(sideDelta(c.x, 2, 0), vsd));
+    _mm512_store_si512(out.lys + from, fixedStep(sideDelta(c.y, 2, 0), vsd));
+    _mm512_store_si512(out.rxs + from, fixedStep(sideDelta(c.x, 3, 1), vsd));
+    _mm512_store_si512(out.rys + from, fixedStep(sideDelta(c.y, 3, 1), vsd));
+    _mm512_store_si512(out.vstep + from, fixedStep(_mm512_set1_pd(254.0), vsd));
+    _mm512_store_si512(out.lx0 + from, fixedLanes(c.x[0]));
+    _mm512_store_si512(out.ly0 + from, fixedLanes(c.y[0]));
+    _mm512_store_si512(out.rx0 + from, fixedLanes(c.x[1]));
+    _mm512_store_si512(out.ry0 + from, fixedLanes(c.y[1]));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out.vs + from), vs);
+    return planned;
 }
 
 // Lists the planned polygons' lines in order; returns how many there are.
-KV_AVX512 int32_t listLines(const QuadBatch& b, __mmask8 planned, BatchPlan& out) {
+KV_AVX512 int32_t listLines(const QuadBatch& b, uint32_t planned, BatchPlan& out) {
     const __m512i iota = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     int32_t count = 0;
     for (int i = 0; i < b.n; ++i) {
@@ -111,8 +119,9 @@ KV_AVX512 int32_t listLines(const QuadBatch& b, __mmask8 planned, BatchPlan& out
     return count;
 }
 
+// Each lane's polygon's value of a field of sixteen.
 KV_AVX512 __m512i laneField(const int64_t* field, __m512i poly) {
-    return _mm512_permutexvar_epi64(poly, _mm512_load_si512(field));
+    return _mm512_permutex2var_epi64(_mm512_load_si512(field), poly, _mm512_load_si512(field + 8));
 }
 
 }  // namespace
@@ -124,8 +133,9 @@ KV_AVX512 void planBatchAvx512(const DrawTarget& S, const QuadBatch& b, double e
     out.xHi = int64_t{S.mx} * kFixedOne + (kFixedOne - 1);
     out.yLo = int64_t{S.top} * kFixedOne;
     out.yHi = int64_t{S.bottom} * kFixedOne + (kFixedOne - 1);
-    __mmask8 planned;
-    setUp(S, b, eQuality, out, planned);
+    // The two halves' chains of roundings and divisions are independent.
+    const uint32_t planned = setUpEight(S, b, 0, eQuality, out) | setUpEight(S, b, 8, eQuality, out)
+                                                                      << 8;
     const int32_t count = listLines(b, planned, out);
     const PlanBounds bounds{out.xHi, out.yLo, out.yHi, eQuality};
     for (int32_t from = 0; from < count; from += 8) {
