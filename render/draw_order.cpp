@@ -1,6 +1,7 @@
 #include "render/draw_order.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "raster/sweep_path.h"
@@ -56,7 +57,7 @@ void DrawOrder::settle(int32_t p, bool fileOrder, WorkerPool& pool) {
         return;
     }
     for (int32_t i = 1; i <= p; ++i) order_[i] = {la[i], i};
-    if (sorter_.sortDistinct(&order_[1], p)) {
+    if (!tied_ && sorter_.sortDistinct(&order_[1], p)) {
         for (int32_t n = 1; n <= p; ++n) k[n] = order_[n].i;
         return;
     }
@@ -65,6 +66,16 @@ void DrawOrder::settle(int32_t p, bool fileOrder, WorkerPool& pool) {
     partition_ = sweepPath() == SweepPath::Avx512 ? partitionAvx512 : partitionScalar;
     quickSortOrder(p, pool);
     std::copy(nums() + 1, nums() + 1 + p, k.begin() + 1);
+    tied_ = sortedHasTies(p);
+}
+
+// Whether the quicksort's depths 1..p hold two equal ones or a NaN; sorted,
+// equal depths lie side by side.
+bool DrawOrder::sortedHasTies(int32_t p) {
+    const double* v = d();
+    bool ties = std::isnan(v[1]);
+    for (int32_t i = 2; i <= p; ++i) ties |= (v[i - 1] == v[i]) | std::isnan(v[i]);
+    return ties;
 }
 
 }  // namespace kv

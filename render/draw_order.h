@@ -38,11 +38,16 @@ private:
     std::vector<double> depths_ = std::vector<double>(kMaxPolys + 1 + 2 * kPad);
     std::vector<int32_t> numbers_ = std::vector<int32_t>(kMaxPolys + 1 + 2 * kPad);
     Partition partition_ = nullptr;
+    // Whether the last frame sorted had equal depths (or NaN): turning
+    // scenes keep their ties from frame to frame, and a frame that has
+    // them goes to the quicksort without trying the radix sort first.
+    bool tied_ = false;
 
     double* d() { return depths_.data() + kPad; }
     int32_t* nums() { return numbers_.data() + kPad; }
 
     void QS(int32_t l, int32_t r);
+    bool sortedHasTies(int32_t p);
     void quickSortOrder(int32_t p, WorkerPool& pool);
 };
 

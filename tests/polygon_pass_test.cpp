@@ -67,6 +67,16 @@ void referenceSort(const std::vector<double>& la, std::vector<int32_t>& k, int32
     if (i < r) referenceSort(la, k, i, r);
 }
 
+std::vector<int32_t> referenceOrder(const std::vector<double>& depths) {
+    const auto p = static_cast<int32_t>(depths.size());
+    std::vector<double> la(depths.size() + 1);
+    std::copy(depths.begin(), depths.end(), la.begin() + 1);
+    std::vector<int32_t> k(depths.size() + 1);
+    for (int32_t i = 1; i <= p; ++i) k[i] = i;
+    referenceSort(la, k, 1, p);
+    return std::vector<int32_t>(k.begin() + 1, k.end());
+}
+
 // Large scenes in the quicksort's order, whether their depths are all
 // distinct (sorted another way) or not: ties, zeros of both signs, a NaN,
 // negative and infinite depths, depths bunched up; with one worker and
@@ -120,19 +130,44 @@ TEST(PolygonOrder, LargeScenesKeepTheQuicksortsOrder) {
              {std::pair{1, paths.front()}, std::pair{2, paths.front()}, std::pair{1, paths.back()},
               std::pair{2, paths.back()}}) {
             ASSERT_TRUE(setSweepPath(path));
-            const auto order = drawOrder(depths, workers);
-            const auto p = static_cast<int32_t>(depths.size());
-            std::vector<double> la(depths.size() + 1);
-            std::copy(depths.begin(), depths.end(), la.begin() + 1);
-            std::vector<int32_t> k(depths.size() + 1);
-            for (int32_t i = 1; i <= p; ++i) k[i] = i;
-            referenceSort(la, k, 1, p);
-            ASSERT_EQ(order, std::vector<int32_t>(k.begin() + 1, k.end()))
+            ASSERT_EQ(drawOrder(depths, workers), referenceOrder(depths))
                 << depths.size() << " polygons, " << workers << " workers, path "
                 << static_cast<int>(path);
         }
     }
     setSweepPath(was);
+}
+
+// One order settled frame after frame, as a turning scene's is: frames
+// with equal depths or a NaN between frames of distinct ones, and the
+// other way round, each in the quicksort's order.
+TEST(PolygonOrder, FramesWithAndWithoutTiesInTurnKeepTheQuicksortsOrder) {
+    std::mt19937_64 rng(5);
+    const auto frame = [&](int n, bool tie, bool nan) {
+        std::uniform_real_distribution<double> d(-40, 40);
+        std::vector<double> v(n);
+        for (double& x : v) x = d(rng);
+        if (tie) v[n / 3] = v[n - 2];
+        if (nan) v[n / 2] = std::nan("");
+        return v;
+    };
+    const struct {
+        bool tie, nan;
+    } frames[] = {{false, false}, {true, false},  {true, false}, {false, false}, {false, false},
+                  {false, true},  {false, false}, {true, true},  {false, false}};
+    for (const int workers : {1, 2}) {
+        auto order = std::make_unique<DrawOrder>();
+        WorkerPool pool(workers);
+        for (int n = 0; const auto& f : frames) {
+            const std::vector<double> depths = frame(n++ % 2 ? 900 : 1500, f.tie, f.nan);
+            placeAtDepths(*order, depths);
+            const auto p = static_cast<int32_t>(depths.size());
+            order->settle(p, false, pool);
+            ASSERT_EQ(std::vector<int32_t>(order->k.begin() + 1, order->k.begin() + 1 + p),
+                      referenceOrder(depths))
+                << "frame " << n << ", " << workers << " workers";
+        }
+    }
 }
 
 // The pass ends with the busy flag clear, with or without polygons: the
