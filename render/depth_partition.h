@@ -29,11 +29,12 @@ template <class Scans>
     } while (i <= j);
 }
 
-// The partition with the scans one depth at a time, and with AVX-512 eight
-// depths at a time (hand-written: a scan's end is found from one compare
-// of eight, where the one-at-a-time loop mispredicts its exit on nearly
-// every scan). The same stops, so the same order; call the second only
-// when sweepPathOffered(SweepPath::Avx512).
+// The partition with the scans one depth at a time, and with AVX-512
+// (hand-written: the one-at-a-time loop mispredicts a scan's exit on
+// nearly every scan; the vector one finds a long range's stops 64 depths
+// at a time as bits and swaps from them, a short range's eight depths a
+// compare). The same stops, so the same order; call the second only when
+// sweepPathOffered(SweepPath::Avx512).
 void partitionScalar(double* d, int32_t* k, int32_t l, int32_t r, int32_t& i, int32_t& j);
 void partitionAvx512(double* d, int32_t* k, int32_t l, int32_t r, int32_t& i, int32_t& j);
 
