@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "raster/batch_walk.h"
 #include "raster/colour_paths.h"
 #include "raster/fills.h"
 #include "raster/float_steps.h"
@@ -91,6 +92,22 @@ struct DepthShader {
 };
 
 }  // namespace
+
+void depthSweepFillBatch(const DrawTarget& t, const QuadBatch& b, double eQuality,
+                         AfterEach after) {
+    sweepBatch(
+        t, b, eQuality,
+        [&](int i, auto make) {
+            return DepthShader<decltype(make()), SweepPath::Avx512>{t, *b.depth[i], make()};
+        },
+        [&](int i) {
+            if (b.lit[i])
+                depthSweepFillLit(t, b.quad(i), *b.a[i], eQuality, *b.depth[i], b.lum[i]);
+            else
+                depthSweepFill(t, b.quad(i), *b.a[i], eQuality, *b.depth[i]);
+        },
+        after);
+}
 
 void depthSweepFill(const DrawTarget& t, const Quad& c, const texture& a, double eQuality,
                     const poly& depth) {

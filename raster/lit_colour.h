@@ -14,7 +14,7 @@ namespace kv {
 // whole, as neighbouring samples mostly read the same texel.
 class LitColour {
 public:
-    explicit LitColour(double lum) : lum_(lum), quick_(std::fabs(lum) <= 8e6) {
+    explicit LitColour(double lum) : lum_(lum), quick_(quickFor(lum)) {
         lastOut_ = compose(lastIn_);
     }
     uint32_t operator()(uint32_t t) const {
@@ -27,6 +27,7 @@ public:
     double lum() const { return lum_; }
     // Whether every product lum * channel fits 32 bits (NaN fails the test).
     bool quick() const { return quick_; }
+    static bool quickFor(double lum) { return std::fabs(lum) <= 8e6; }
 
 private:
     double lum_;

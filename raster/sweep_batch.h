@@ -2,14 +2,17 @@
 #include <cstdint>
 
 #include "base/texture.h"
+#include "base/types.h"
 #include "raster/draw_target.h"
 #include "raster/sweep.h"
 #include "raster/sweep_line.h"
 
 namespace kv {
 
-// Up to kSize polygons for the plain or lit sweep fill, in draw order,
-// corners by lanes: x[k][i] is corner k + 1 of polygon i. A small polygon
+// Up to kSize polygons for the sweep fills, in draw order, corners by
+// lanes: x[k][i] is corner k + 1 of polygon i, with the polygon's texture,
+// brightness when lit, corner depths when depth-tested, and the caller's
+// number for it. A small polygon
 // spends most of its time in the chain of roundings and divisions that
 // set up its sweep and plan its lines; set up together, side by side in
 // vectors, polygons of a batch overlap that chain instead of waiting on it.
@@ -18,17 +21,29 @@ struct QuadBatch {
     alignas(64) int32_t x[4][kSize] = {};
     alignas(64) int32_t y[4][kSize] = {};
     const texture* a[kSize] = {};
-    double lum[kSize] = {};  // the brightness of a lit fill
+    double lum[kSize] = {};
     bool lit[kSize] = {};
+    const poly* depth[kSize] = {};
+    int32_t id[kSize] = {};
     int n = 0;
 
+    // How a polygon is filled: lit by lum or not, and depth-tested with
+    // the corner depths of depth when that is given.
+    struct Fill {
+        bool lit;
+        double lum;
+        const poly* depth;
+    };
+
     bool full() const { return n == kSize; }
-    void add(const Quad& c, const texture& tex, bool isLit, double brightness) {
+    void add(const Quad& c, const texture& tex, Fill f, int32_t number) {
         const int32_t xs[4] = {c.x1, c.x2, c.x3, c.x4}, ys[4] = {c.y1, c.y2, c.y3, c.y4};
         for (int k = 0; k < 4; ++k) x[k][n] = xs[k], y[k][n] = ys[k];
         a[n] = &tex;
-        lum[n] = brightness;
-        lit[n] = isLit;
+        lum[n] = f.lum;
+        lit[n] = f.lit;
+        depth[n] = f.depth;
+        id[n] = number;
         ++n;
     }
     Quad quad(int i) const {
@@ -46,7 +61,7 @@ struct BatchPlan {
     enum class Way : uint8_t { kNone, kAlone, kPlanned };
 
     Way way[QuadBatch::kSize];
-    int32_t first[QuadBatch::kSize];
+    alignas(64) int32_t first[QuadBatch::kSize];
     alignas(32) int32_t vs[QuadBatch::kSize];
     // The sweep of each planned polygon, for the lines the vector planner
     // leaves to planLine (those that cross the target's edges).
@@ -76,9 +91,22 @@ struct BatchPlan {
 // sweepPathOffered(SweepPath::Avx512).
 void planBatchAvx512(const DrawTarget& S, const QuadBatch& b, double eQuality, BatchPlan& out);
 
-// Sweeps the batch's polygons in order with the plain or lit fill on the
-// AVX-512 path, the pictures exactly those of sweepFill and sweepFillLit
-// called polygon by polygon.
-void sweepFillBatch(const DrawTarget& t, const QuadBatch& b, double eQuality);
+// What follows each polygon of a batch, drawn or not (its outlines): a
+// call with the polygon's place in the batch.
+struct AfterEach {
+    void (*call)(void* context, int i) = nullptr;
+    void* context = nullptr;
+    void operator()(int i) const {
+        if (call) call(context, i);
+    }
+};
+
+// Sweeps the batch's polygons in order on the AVX-512 path, each followed
+// by after: the pictures exactly those of the fills called polygon by
+// polygon (sweepFill, sweepFillLit, or with depths, depthSweepFill and
+// depthSweepFillLit), all of one kind (with depths or without).
+void sweepFillBatch(const DrawTarget& t, const QuadBatch& b, double eQuality, AfterEach after = {});
+void depthSweepFillBatch(const DrawTarget& t, const QuadBatch& b, double eQuality,
+                         AfterEach after = {});
 
 }  // namespace kv

@@ -103,19 +103,36 @@ KV_AVX512 uint32_t setUpEight(const DrawTarget& S, const QuadBatch& b, int from,
     return planned;
 }
 
+// v's lanes moved up by k, zeros below.
+template <int K>
+KV_AVX512 __m512i lanesUp(__m512i v) {
+    return _mm512_alignr_epi32(v, _mm512_setzero_si512(), 16 - K);
+}
+
 // Lists the planned polygons' lines in order; returns how many there are.
+// Where each polygon's lines start is a running sum over the lanes; the
+// lists are then written from those starts, which no store waits on.
 KV_AVX512 int32_t listLines(const QuadBatch& b, uint32_t planned, BatchPlan& out) {
+    const __m512i counts = _mm512_maskz_loadu_epi32(static_cast<__mmask16>(planned), out.vs);
+    __m512i upTo = _mm512_add_epi32(counts, lanesUp<1>(counts));
+    upTo = _mm512_add_epi32(upTo, lanesUp<2>(upTo));
+    upTo = _mm512_add_epi32(upTo, lanesUp<4>(upTo));
+    upTo = _mm512_add_epi32(upTo, lanesUp<8>(upTo));
+    const __m512i starts = _mm512_sub_epi32(upTo, counts);
+    _mm512_store_si512(out.first, starts);
+    alignas(64) int32_t at[QuadBatch::kSize];
+    _mm512_store_si512(at, starts);
     const __m512i iota = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    int32_t count = 0;
-    for (int i = 0; i < b.n; ++i) {
-        out.first[i] = count;
-        _mm512_storeu_si512(out.line + count, iota);
-        _mm512_storeu_si512(out.poly + count, _mm512_set1_epi32(i));
-        count += (planned >> i & 1) ? out.vs[i] : 0;
+    int32_t* const line = out.line;
+    int32_t* const poly = out.poly;
+    for (int i = 0, n = b.n; i < n; ++i) {
+        _mm512_storeu_si512(line + at[i], iota);
+        _mm512_storeu_si512(poly + at[i], _mm512_set1_epi32(i));
     }
+    const int32_t count = _mm_extract_epi32(_mm512_extracti32x4_epi32(upTo, 3), 3);
     // The last vector of lines reads its unused lanes from here.
-    _mm512_storeu_si512(out.line + count, _mm512_setzero_si512());
-    _mm512_storeu_si512(out.poly + count, _mm512_setzero_si512());
+    _mm512_storeu_si512(line + count, _mm512_setzero_si512());
+    _mm512_storeu_si512(poly + count, _mm512_setzero_si512());
     return count;
 }
 

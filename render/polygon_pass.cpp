@@ -67,46 +67,70 @@ void Renderer::fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const 
 // Every polygon in draw order, clipped to the target's rows: reaches()
 // passes over a polygon with a corner whose projection is unusable (at or
 // beyond the eye's plane, or not finite), and one whose corners lie well
-// away from the rows, which cannot write there. Outlines
-// follow their polygon's fill. Sweep fills without outlines or depth test
-// go in batches on the vector path.
+// away from the rows, which cannot write there. Outlines follow their
+// polygon's fill. Sweep fills go in batches on the vector path.
 void Renderer::drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o) {
     const bool swept = o.mpLight == 1 || o.pcOn == 1;
-    if (o.gt && !o.gl && swept && !o.zBufferOn && sweepPath() == SweepPath::Avx512)
-        return drawInBatches(t, o);
-    const auto line = o.lFastt ? fastLine : smoothLine;
+    if (o.gt && swept && sweepPath() == SweepPath::Avx512) return drawInBatches(t, o);
     for (int32_t n = 1; n <= S.p; ++n) {
         if (t.stopping()) return;
         const int32_t i = order_.k[n];
         if (!reaches(i, t)) continue;
         if (o.gt) fillPolygon(t, e, i, o);
-        if (o.gl) {
-            const auto& c = work_.corners[i];
-            line(t, c[0], c[1], c[2], c[3], State::gColor);
-            line(t, c[0], c[1], c[4], c[5], State::gColor);
-            line(t, c[2], c[3], c[6], c[7], State::gColor);
-            line(t, c[4], c[5], c[6], c[7], State::gColor);
-        }
+        if (o.gl) drawOutlines(t, i, o);
     }
 }
 
-// drawPolygons' plain or lit sweep fills, a batch of polygons at a time.
+void Renderer::drawOutlines(const DrawTarget& t, int32_t i, const FrameOptions& o) const {
+    const auto line = o.lFastt ? fastLine : smoothLine;
+    const auto& c = work_.corners[i];
+    line(t, c[0], c[1], c[2], c[3], State::gColor);
+    line(t, c[0], c[1], c[4], c[5], State::gColor);
+    line(t, c[2], c[3], c[6], c[7], State::gColor);
+    line(t, c[4], c[5], c[6], c[7], State::gColor);
+}
+
+// drawPolygons' sweep fills, a batch of polygons at a time, each followed
+// by its outlines when they are on. A polygon without a valid texture slot
+// (left by a load that failed part-way) is not filled, but keeps its
+// place for its outlines.
 void Renderer::drawInBatches(const DrawTarget& t, const FrameOptions& o) {
     QuadBatch b;
+    struct Outlines {
+        const Renderer& r;
+        const DrawTarget& t;
+        const FrameOptions& o;
+        const QuadBatch& b;
+    } outlines{*this, t, o, b};
+    AfterEach after;
+    if (o.gl)
+        after = {[](void* c, int i) {
+                     const auto& x = *static_cast<Outlines*>(c);
+                     x.r.drawOutlines(x.t, x.b.id[i], x.o);
+                 },
+                 &outlines};
+    const auto sweep = o.zBufferOn ? depthSweepFillBatch : sweepFillBatch;
+    const auto flush = [&] {
+        if (b.n > 0) sweep(t, b, o.eQuality, after);
+        b.n = 0;
+    };
+    const bool lit = o.mpLight == 1;
     for (int32_t n = 1; n <= S.p; ++n) {
         if (t.stopping()) return;
         const int32_t i = order_.k[n];
+        if (!reaches(i, t)) continue;
         const int32_t slot = S.c[i];
-        if (!reaches(i, t) || slot < 1 || slot > kMaxSlots) continue;
+        if (slot < 1 || slot > kMaxSlots) {
+            flush();
+            if (o.gl) drawOutlines(t, i, o);
+            continue;
+        }
         const auto& xy = work_.corners[i];
         const Quad c{xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7]};
-        b.add(c, S.b[slot], o.mpLight == 1, o.mpLight == 1 ? work_.lum[i] : 0.0);
-        if (b.full()) {
-            sweepFillBatch(t, b, o.eQuality);
-            b.n = 0;
-        }
+        b.add(c, S.b[slot], {lit, lit ? work_.lum[i] : 0.0, o.zBufferOn ? &S.a[i] : nullptr}, i);
+        if (b.full()) flush();
     }
-    if (b.n > 0) sweepFillBatch(t, b, o.eQuality);
+    flush();
 }
 
 // Draws the part's band and times it, for balanceBands.

@@ -104,6 +104,7 @@ private:
     void orderPolygons(const FrameOptions& o);
     void drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o);
     void drawInBatches(const DrawTarget& t, const FrameOptions& o);
+    void drawOutlines(const DrawTarget& t, int32_t i, const FrameOptions& o) const;
     bool reaches(int32_t i, const DrawTarget& t) const {
         if (!work_.usable[i]) return false;
         const auto& c = work_.corners[i];
