@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "raster/sweep_path.h"
 #include "render/depth_partition.h"
@@ -52,9 +53,16 @@ void DrawOrder::quickSortOrder(int32_t p, WorkerPool& pool) {
 }
 
 void DrawOrder::settle(int32_t p, bool fileOrder, WorkerPool& pool) {
+    const int32_t last = std::exchange(settled_, p);
     if (fileOrder || p < 1) {
         for (int32_t i = 1; i <= p; ++i) k[i] = i;
         return;
+    }
+    // An order that changed too much to sort again is not tried the next
+    // frame: one wasted try in two frames at most.
+    if (!tied_ && p == last && !std::exchange(resortFailed_, false)) {
+        if (resortLast(p)) return;
+        resortFailed_ = true;
     }
     for (int32_t i = 1; i <= p; ++i) order_[i] = {la[i], i};
     if (!tied_ && sorter_.sortDistinct(&order_[1], p)) {
@@ -67,6 +75,33 @@ void DrawOrder::settle(int32_t p, bool fileOrder, WorkerPool& pool) {
     quickSortOrder(p, pool);
     std::copy(nums() + 1, nums() + 1 + p, k.begin() + 1);
     tied_ = sortedHasTies(p);
+}
+
+// Sorts the last order k[1..p] (a permutation of 1..p) again by the new
+// depths, when they are all distinct: a turning scene's order changes a
+// little from frame to frame, and an insertion sort from it moves a few
+// polygons only (a relief's many near depths change places more, a few
+// moves per polygon, and that still costs less than the radix sort).
+// False, with k as it was, when a depth is NaN or two are equal, or when
+// the order has changed too much for the moves allowed.
+bool DrawOrder::resortLast(int32_t p) {
+    for (int32_t n = 1; n <= p; ++n) {
+        const int32_t i = k[n];
+        if (std::isnan(la[i])) return false;
+        order_[n] = {la[i], i};
+    }
+    int64_t budget = 4 * int64_t{p};
+    for (int32_t n = 2; n <= p; ++n) {
+        const DepthKey e = order_[n];
+        int32_t j = n;
+        for (; j > 1 && order_[j - 1].depth < e.depth; --j) order_[j] = order_[j - 1];
+        order_[j] = e;
+        if ((budget -= n - j) < 0) return false;
+    }
+    for (int32_t n = 2; n <= p; ++n)
+        if (order_[n - 1].depth == order_[n].depth) return false;
+    for (int32_t n = 1; n <= p; ++n) k[n] = order_[n].i;
+    return true;
 }
 
 // Whether the quicksort's depths 1..p hold two equal ones or a NaN; sorted,

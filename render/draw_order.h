@@ -13,9 +13,10 @@ namespace kv {
 // la[1..p] the projection leaves (1-based as the scene). File order with
 // the depth buffer on; otherwise farthest first, in the order of the
 // quicksort QS. Distinct depths have one order only, which the radix sort
-// (DepthSorter) finds at less cost; equal depths (or NaN) leave it to the
-// quicksort. Holds its working memory, so settling an order allocates
-// nothing.
+// (DepthSorter) finds at less cost, and for a turning scene an insertion
+// sort from the last frame's order at less still; equal depths (or NaN)
+// leave it to the quicksort. Holds its working memory, so settling an
+// order allocates nothing.
 class DrawOrder {
 public:
     std::vector<int32_t> k = std::vector<int32_t>(kMaxPolys + 1, 0);
@@ -42,12 +43,17 @@ private:
     // scenes keep their ties from frame to frame, and a frame that has
     // them goes to the quicksort without trying the radix sort first.
     bool tied_ = false;
+    // How many polygons the last order settled holds, and whether the last
+    // try to sort it again gave up.
+    int32_t settled_ = 0;
+    bool resortFailed_ = false;
 
     double* d() { return depths_.data() + kPad; }
     int32_t* nums() { return numbers_.data() + kPad; }
 
     void QS(int32_t l, int32_t r);
     bool sortedHasTies(int32_t p);
+    bool resortLast(int32_t p);
     void quickSortOrder(int32_t p, WorkerPool& pool);
 };
 

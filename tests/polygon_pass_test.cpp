@@ -170,6 +170,37 @@ TEST(PolygonOrder, FramesWithAndWithoutTiesInTurnKeepTheQuicksortsOrder) {
     }
 }
 
+// A turning scene keeps its polygons: frame after frame the depths move a
+// little, now and then a lot, and now and then two meet or one is NaN.
+// Each frame must come out in the quicksort's order whatever way settles it.
+TEST(PolygonOrder, ATurningScenesFramesKeepTheQuicksortsOrder) {
+    std::mt19937_64 rng(9);
+    std::uniform_real_distribution<double> far(-500, 500), near(-0.02, 0.02);
+    enum class Step { Nudge, Shuffle, Tie, NaN };
+    const Step steps[] = {Step::Nudge, Step::Nudge,   Step::Shuffle, Step::Nudge, Step::Nudge,
+                          Step::Tie,   Step::Nudge,   Step::Nudge,   Step::NaN,   Step::Nudge,
+                          Step::Nudge, Step::Shuffle, Step::Shuffle, Step::Nudge};
+    for (const int workers : {1, 2}) {
+        auto order = std::make_unique<DrawOrder>();
+        WorkerPool pool(workers);
+        std::vector<double> depths(2000);
+        for (double& d : depths) d = far(rng);
+        for (int n = 0; const Step step : steps) {
+            std::vector<double> now = depths;
+            for (double& d : now) d = step == Step::Shuffle ? far(rng) : d + near(rng);
+            if (step == Step::Tie) now[7] = now[1500];
+            if (step == Step::NaN) now[99] = std::nan("");
+            if (step != Step::Tie && step != Step::NaN) depths = now;
+            placeAtDepths(*order, now);
+            order->settle(static_cast<int32_t>(now.size()), false, pool);
+            ASSERT_EQ(std::vector<int32_t>(order->k.begin() + 1, order->k.begin() + 1 + 2000),
+                      referenceOrder(now))
+                << "frame " << n << ", " << workers << " workers";
+            ++n;
+        }
+    }
+}
+
 // The pass ends with the busy flag clear, with or without polygons: the
 // frame is presented next, and a move on the UI side waits for the flag.
 TEST(PolygonPass, BusyFlagEndsClear) {
