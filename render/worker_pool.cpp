@@ -1,15 +1,20 @@
 #include "render/worker_pool.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace kv {
 
 namespace {
 
-// Frame steps follow each other within microseconds, so a waiting side
-// first watches the counter for a short while (a few tens of microseconds)
-// before it sleeps on it, which saves a sleep and a wake-up per step.
-constexpr int kSpins = 200;
+// Frame steps follow each other closely, so a waiting side first watches
+// the counter for a while before it sleeps on it, which saves a sleep and
+// a wake-up per step. The while is a time, not a count of pauses (a pause
+// lasts from a few cycles to over a hundred, processor by processor): long
+// enough to cover the draw order's sort between two steps, as a sleeping
+// processor can take longer still to wake on some machines.
+constexpr auto kWatch = std::chrono::microseconds(150);
+constexpr int kPausesPerLook = 16;
 
 inline void pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -20,11 +25,14 @@ inline void pause() {
 // Waits until a's value differs from old, answering the new value.
 template <class T>
 T waitChange(const std::atomic<T>& a, T old) {
-    for (int i = 0; i < kSpins; ++i) {
-        const T now = a.load(std::memory_order_acquire);
-        if (now != old) return now;
-        pause();
-    }
+    const auto until = std::chrono::steady_clock::now() + kWatch;
+    do {
+        for (int i = 0; i < kPausesPerLook; ++i) {
+            const T now = a.load(std::memory_order_acquire);
+            if (now != old) return now;
+            pause();
+        }
+    } while (std::chrono::steady_clock::now() < until);
     a.wait(old, std::memory_order_acquire);
     return a.load(std::memory_order_acquire);
 }
