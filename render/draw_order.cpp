@@ -23,6 +23,11 @@ struct ScalarScans {
     }
 };
 
+// Ranges shorter than this are partitioned here, by the scans one depth
+// at a time: most of a sort's ranges are that short, and for them a call
+// through partition_ and the vector scans' set-up cost more than they save.
+constexpr int32_t kShortRange = 16;
+
 }  // namespace
 
 void partitionScalar(double* d, int32_t* k, int32_t l, int32_t r, int32_t& i, int32_t& j) {
@@ -33,7 +38,10 @@ void partitionScalar(double* d, int32_t* k, int32_t l, int32_t r, int32_t& i, in
 // (farthest) first.
 void DrawOrder::QS(int32_t l, int32_t r) {
     int32_t i, j;
-    partition_(d(), nums(), l, r, i, j);
+    if (r - l < kShortRange)
+        partitionWith(d(), nums(), l, r, i, j, ScalarScans{});
+    else
+        partition_(d(), nums(), l, r, i, j);
     if (l < j) QS(l, j);
     if (i < r) QS(i, r);
 }
