@@ -1,6 +1,8 @@
 #include "render/draw_order.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -47,17 +49,40 @@ void DrawOrder::QS(int32_t l, int32_t r) {
 }
 
 // Sorts the working order 1..p with the quicksort. With several parts the
-// two ranges its first partition leaves are sorted at once: they do not
-// overlap, so the permutation is the same.
+// quicksort's first partitions are made here, the largest range left each
+// time, until the ranges left are small enough to share out; the parts
+// then take them one after another, the largest first, and sort them at
+// once. The ranges do not overlap and each is sorted as the quicksort
+// sorts it, so the permutation is the same whoever sorts which.
 void DrawOrder::quickSortOrder(int32_t p, WorkerPool& pool) {
     if (pool.size() == 1 || p < 256) return QS(1, p);
-    int32_t i, j;
-    partition_(d(), nums(), 1, p, i, j);
-    auto halves = [&](int part) {
-        if (part == 0 && 1 < j) QS(1, j);
-        if (part == 1 && i < p) QS(i, p);
+    struct Range {
+        int32_t l, r;
     };
-    pool.run(halves);
+    std::array<Range, 32> ranges;
+    int n = 0;
+    ranges[n++] = {1, p};
+    const auto size = [](const Range& a) { return a.r - a.l; };
+    const auto larger = [&](const Range& a, const Range& b) { return size(a) > size(b); };
+    const int32_t share = p / (4 * pool.size());
+    while (n + 1 < static_cast<int>(ranges.size())) {
+        Range* const largest = std::min_element(ranges.begin(), ranges.begin() + n, larger);
+        const Range at = *largest;
+        if (size(at) <= share) break;
+        int32_t i, j;
+        partition_(d(), nums(), at.l, at.r, i, j);
+        *largest = ranges[--n];
+        if (at.l < j) ranges[n++] = {at.l, j};
+        if (i < at.r) ranges[n++] = {i, at.r};
+    }
+    std::sort(ranges.begin(), ranges.begin() + n, larger);
+    std::atomic<int> next{0};
+    auto sortRanges = [&](int) {
+        for (int m = next.fetch_add(1, std::memory_order_relaxed); m < n;
+             m = next.fetch_add(1, std::memory_order_relaxed))
+            QS(ranges[m].l, ranges[m].r);
+    };
+    pool.run(sortRanges);
 }
 
 void DrawOrder::settle(int32_t p, bool fileOrder, WorkerPool& pool) {
