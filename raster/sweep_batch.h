@@ -56,7 +56,7 @@ struct QuadBatch {
 // own (it has more sample lines than a batch plans), or planned here: its
 // lines are lines first..first + vs - 1 of the line tables, in order.
 struct BatchPlan {
-    static constexpr int32_t kMaxLinesEach = 16;
+    static constexpr int32_t kMaxLinesEach = 32;
     static constexpr int32_t kMaxLines = QuadBatch::kSize * kMaxLinesEach;
     enum class Way : uint8_t { kNone, kAlone, kPlanned };
 
@@ -73,7 +73,7 @@ struct BatchPlan {
     // Per line: its polygon and number there (padded to whole vectors),
     // then what planLine would work out for it, whether it misses the
     // target and whether all its samples lie on it.
-    alignas(64) int32_t poly[kMaxLines + 16], line[kMaxLines + 16];
+    alignas(64) int32_t poly[kMaxLines + kMaxLinesEach], line[kMaxLines + kMaxLinesEach];
     alignas(64) int64_t hs[kMaxLines], lx[kMaxLines], ly[kMaxLines], xs[kMaxLines], ys[kMaxLines],
         vi[kMaxLines];
     uint8_t misses[kMaxLines / 8], inside[kMaxLines / 8];

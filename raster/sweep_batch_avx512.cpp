@@ -126,8 +126,11 @@ KV_AVX512 int32_t listLines(const QuadBatch& b, uint32_t planned, BatchPlan& out
     int32_t* const line = out.line;
     int32_t* const poly = out.poly;
     for (int i = 0, n = b.n; i < n; ++i) {
-        _mm512_storeu_si512(line + at[i], iota);
-        _mm512_storeu_si512(poly + at[i], _mm512_set1_epi32(i));
+        const __m512i here = _mm512_set1_epi32(i);
+        for (int32_t from = 0; from < BatchPlan::kMaxLinesEach; from += 16) {
+            _mm512_storeu_si512(line + at[i] + from, _mm512_add_epi32(iota, _mm512_set1_epi32(from)));
+            _mm512_storeu_si512(poly + at[i] + from, here);
+        }
     }
     const int32_t count = _mm_extract_epi32(_mm512_extracti32x4_epi32(upTo, 3), 3);
     // The last vector of lines reads its unused lanes from here.
