@@ -45,10 +45,7 @@ void walkPlanned(const DrawTarget& t, const BatchPlan& p, int i, const texture& 
 template <class Shade, class Alone>
 void sweepBatch(const DrawTarget& t, const QuadBatch& b, double eQuality, Shade shade, Alone alone,
                 AfterEach after) {
-    // Kept per thread rather than on the stack: where it lies beside the
-    // batch then stays the same from build to build, and a planner whose
-    // stores and loads happened to meet 4 KiB apart ran a fifth slower.
-    static thread_local BatchPlan p;
+    BatchPlan& p = threadBatchPlan();
     planBatchAvx512(t, b, eQuality, p);
     const auto walk = [&](int i, auto make) {
         auto shader = shade(i, make);

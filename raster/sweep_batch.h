@@ -86,6 +86,12 @@ struct BatchPlan {
     }
 };
 
+// The calling thread's plan, for sweepBatch: kept per thread rather than
+// on the stack, where it lies beside the batch stays the same from build
+// to build (a planner whose stores and loads happened to meet 4 KiB apart
+// ran a fifth slower).
+BatchPlan& threadBatchPlan();
+
 // Sets up the batch's polygons and plans their lines as sweepQuad would
 // at quality eQuality on target S. Call it only when
 // sweepPathOffered(SweepPath::Avx512).

@@ -128,7 +128,8 @@ KV_AVX512 int32_t listLines(const QuadBatch& b, uint32_t planned, BatchPlan& out
     for (int i = 0, n = b.n; i < n; ++i) {
         const __m512i here = _mm512_set1_epi32(i);
         for (int32_t from = 0; from < BatchPlan::kMaxLinesEach; from += 16) {
-            _mm512_storeu_si512(line + at[i] + from, _mm512_add_epi32(iota, _mm512_set1_epi32(from)));
+            _mm512_storeu_si512(line + at[i] + from,
+                                _mm512_add_epi32(iota, _mm512_set1_epi32(from)));
             _mm512_storeu_si512(poly + at[i] + from, here);
         }
     }
@@ -145,6 +146,11 @@ KV_AVX512 __m512i laneField(const int64_t* field, __m512i poly) {
 }
 
 }  // namespace
+
+BatchPlan& threadBatchPlan() {
+    static thread_local BatchPlan plan;
+    return plan;
+}
 
 KV_AVX512 void planBatchAvx512(const DrawTarget& S, const QuadBatch& b, double eQuality,
                                BatchPlan& out) {
