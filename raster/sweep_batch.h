@@ -12,10 +12,10 @@ namespace kv {
 // Up to kSize polygons for the sweep fills, in draw order, corners by
 // lanes: x[k][i] is corner k + 1 of polygon i, with the polygon's texture,
 // brightness when lit, corner depths when depth-tested, and the caller's
-// number for it. A small polygon
-// spends most of its time in the chain of roundings and divisions that
-// set up its sweep and plan its lines; set up together, side by side in
-// vectors, polygons of a batch overlap that chain instead of waiting on it.
+// number for it. A small polygon spends most of its time in the chain of
+// roundings and divisions that set up its sweep and plan its lines; set up
+// together, side by side in vectors, polygons of a batch overlap that
+// chain instead of waiting on it.
 struct QuadBatch {
     static constexpr int kSize = 16;
     alignas(64) int32_t x[4][kSize] = {};
