@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "raster/sweep_path.h"
 #include "test_support.h"
 
 namespace kv {
@@ -55,8 +57,10 @@ void buildScene(State& s, SceneKind kind) {
         for (int k = 0; k < 40; ++k) {
             const double x = d(rng) * 6, y = d(rng) * 5, z = 10 + 4 * (d(rng) + 1);
             const double w = 1 + 4 * (d(rng) + 1), h = 1 + 4 * (d(rng) + 1), dz = d(rng) * 3;
+            // Slot 0 at times: a slot a failed load may leave behind, whose
+            // polygon keeps its outlines.
             quad(s, ++n, {x, y, z}, {x + w, y + d(rng), z + dz}, {x + d(rng), y + h, z - dz},
-                 {x + w, y + h, z}, 1 + k % 3);
+                 {x + w, y + h, z}, k % 9 == 4 ? 0 : 1 + k % 3);
         }
     } else {
         quad(s, ++n, {-40, -30, 5}, {40, -30, 5}, {-40, 30, 5}, {40, 30, 5}, 2);
@@ -134,6 +138,33 @@ int firstDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>&
     return -1;
 }
 
+// Calls check(scene, options, a description) for every scene and every
+// combination of the fills, the depth test, the filter and the line modes.
+template <class Check>
+void forEveryCombination(Check check) {
+    struct Mode {
+        bool gt, gl, fast;
+    } modes[] = {
+        {true, false, true}, {true, true, true}, {true, true, false}, {false, true, false}};
+    // The fill choices: lit sweep (the perspective option has no effect
+    // then), plain sweep, two triangles.
+    const struct Fill { int light, pc; } fills[] = {{1, 1}, {0, 1}, {0, 0}};
+    for (SceneKind kind : {SceneKind::Relief, SceneKind::Overlaps, SceneKind::FarOff})
+        for (const Fill& f : fills)
+            for (int zbuf = 0; zbuf <= 1; ++zbuf)
+                for (int fsaa = 0; fsaa <= 1; ++fsaa)
+                    for (const Mode& m : modes) {
+                        const Options o{f.light, f.pc,   zbuf == 1,        fsaa == 1, m.gt,
+                                        m.gl,    m.fast, zbuf ? 1.8 : 1.2, 1 + fsaa};
+                        check(kind, o,
+                              "scene " + std::to_string(int(kind)) + " light " +
+                                  std::to_string(f.light) + " pc " + std::to_string(f.pc) +
+                                  " zbuf " + std::to_string(zbuf) + " fsaa " +
+                                  std::to_string(fsaa) + " gt " + std::to_string(m.gt) + " gl " +
+                                  std::to_string(m.gl) + " fast " + std::to_string(m.fast));
+                    }
+}
+
 TEST(Workers, FramesEqualTheSingleWorkersUnderEveryOptionCombination) {
     const SceneKind kinds[] = {SceneKind::Relief, SceneKind::Overlaps, SceneKind::FarOff};
     // Each scene really draws: most of its first frame is not the background.
@@ -146,28 +177,26 @@ TEST(Workers, FramesEqualTheSingleWorkersUnderEveryOptionCombination) {
             500)
             << int(kind);
     }
-    struct Mode {
-        bool gt, gl, fast;
-    } modes[] = {
-        {true, false, true}, {true, true, true}, {true, true, false}, {false, true, false}};
-    // The fill choices: lit sweep (the perspective option has no effect
-    // then), plain sweep, two triangles.
-    const struct Fill { int light, pc; } fills[] = {{1, 1}, {0, 1}, {0, 0}};
     Rig single(200, 1), split(200, 2);
-    for (SceneKind kind : kinds)
-        for (const Fill& f : fills)
-            for (int zbuf = 0; zbuf <= 1; ++zbuf)
-                for (int fsaa = 0; fsaa <= 1; ++fsaa)
-                    for (const Mode& m : modes) {
-                        const Options o{f.light, f.pc,   zbuf == 1,        fsaa == 1, m.gt,
-                                        m.gl,    m.fast, zbuf ? 1.8 : 1.2, 1 + fsaa};
-                        const auto one = frames(single, kind, o);
-                        const auto two = frames(split, kind, o);
-                        ASSERT_EQ(firstDifference(one, two), -1)
-                            << "scene " << int(kind) << " light " << f.light << " pc " << f.pc
-                            << " zbuf " << zbuf << " fsaa " << fsaa << " gt " << m.gt << " gl "
-                            << m.gl << " fast " << m.fast;
-                    }
+    forEveryCombination([&](SceneKind kind, const Options& o, const std::string& what) {
+        ASSERT_EQ(firstDifference(frames(single, kind, o), frames(split, kind, o)), -1) << what;
+    });
+}
+
+// The frames of the vector path (its fills, polygon batches, sort and
+// filter), drawn by two workers, must be the scalar path's single worker's.
+TEST(Workers, VectorPathFramesEqualTheScalarOnesUnderEveryOptionCombination) {
+    if (!sweepPathOffered(SweepPath::Avx512))
+        GTEST_SKIP() << "this processor lacks AVX-512: only the scalar path runs here";
+    const SweepPath was = sweepPath();
+    Rig single(200, 1), split(200, 2);
+    forEveryCombination([&](SceneKind kind, const Options& o, const std::string& what) {
+        ASSERT_TRUE(setSweepPath(SweepPath::Scalar));
+        const auto scalar = frames(single, kind, o);
+        ASSERT_TRUE(setSweepPath(SweepPath::Avx512));
+        ASSERT_EQ(firstDifference(scalar, frames(split, kind, o)), -1) << what;
+    });
+    setSweepPath(was);
 }
 
 // Bands of uneven heights, more workers than the machine has cores, and
