@@ -82,4 +82,16 @@ KV_AVX512 inline LineLanes planLanes(const PlanLanes& f, __m512i line, const Pla
     return l;
 }
 
+// Stores l's values at position at of the tables hs, lx, ly, xs, ys and vi
+// of to (aligned to 64 bytes there).
+template <class Tables>
+KV_AVX512 inline void storeLineLanes(const LineLanes& l, Tables& to, int32_t at) {
+    _mm512_store_si512(to.hs + at, l.hs);
+    _mm512_store_si512(to.lx + at, l.lx);
+    _mm512_store_si512(to.ly + at, l.ly);
+    _mm512_store_si512(to.xs + at, l.xs);
+    _mm512_store_si512(to.ys + at, l.ys);
+    _mm512_store_si512(to.vi + at, l.vi);
+}
+
 }  // namespace kv

@@ -21,6 +21,23 @@ struct Quad {
     int32_t x1, y1, x2, y2, x3, y3, x4, y4;
 };
 
+// The sample density a sweep uses: the quality is one of the menu's
+// densities; anything else is held to a range that keeps every count and
+// step within its integer type.
+inline double sweepQuality(double eQuality) {
+    return std::isfinite(eQuality) ? std::clamp(eQuality, 0.01, 16.0) : 1.2;
+}
+
+// The 16.16 bounds of the target's samples: the last column's and the
+// band's rows.
+struct FixedBounds {
+    int64_t xHi, yLo, yHi;
+};
+inline FixedBounds fixedBounds(const DrawTarget& S) {
+    return {int64_t{S.mx} * kFixedOne + (kFixedOne - 1), int64_t{S.top} * kFixedOne,
+            int64_t{S.bottom} * kFixedOne + (kFixedOne - 1)};
+}
+
 // The quadrilateral sweep shared by the sweep fills. A left point walks the
 // side 1-3 and a right point the side 2-4 in vs steps; between them each
 // sample line plots hs evenly spaced samples, u growing across the line and
@@ -43,9 +60,7 @@ struct Quad {
 template <SweepPath Path, class Shader>
 void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQuality,
                Shader& shader) {
-    // The quality is one of the menu's densities; anything else is held to
-    // a range that keeps every count and step within its integer type.
-    eQuality = std::isfinite(eQuality) ? std::clamp(eQuality, 0.01, 16.0) : 1.2;
+    eQuality = sweepQuality(eQuality);
     const int32_t mx = S.mx, my = S.my;
     // Samples lie between the corners, so a polygon whose corners all lie
     // beyond one edge of the frame cannot reach it. Any other polygon is
@@ -75,20 +90,10 @@ void sweepQuad(const DrawTarget& S, const Quad& c, const texture& a, double eQua
     const int64_t rxs = sideStep(c.x4 - c.x2), rys = sideStep(c.y4 - c.y2);
     const int64_t vstep = r64(254.0 / vs * kFixedOne);
 
-    const SweepPlan plan{toFixed(c.x1),
-                         toFixed(c.y1),
-                         toFixed(c.x2),
-                         toFixed(c.y2),
-                         lxs,
-                         lys,
-                         rxs,
-                         rys,
-                         vstep,
-                         eQuality,
-                         int64_t{mx} * kFixedOne + (kFixedOne - 1),
-                         int64_t{S.top} * kFixedOne,
-                         int64_t{S.bottom} * kFixedOne + (kFixedOne - 1),
-                         &a};
+    const FixedBounds bounds = fixedBounds(S);
+    const SweepPlan plan{
+        toFixed(c.x1), toFixed(c.y1), toFixed(c.x2), toFixed(c.y2), lxs,        lys,        rxs,
+        rys,           vstep,         eQuality,      bounds.xHi,    bounds.yLo, bounds.yHi, &a};
     const uint32_t mv = S.mv;
     shader.startPolygon(vs);
     // Work since the last look at the stop request: a polygon may need

@@ -2,7 +2,6 @@
 // KV_AVX512 (base/avx512_target.h), so the file builds for any x86-64
 // processor and its code runs only where sweepPath() chose it.
 #include <algorithm>
-#include <cmath>
 
 #include "base/avx512_target.h"
 #include "raster/plan_lanes_avx512.h"
@@ -154,11 +153,12 @@ BatchPlan& threadBatchPlan() {
 
 KV_AVX512 void planBatchAvx512(const DrawTarget& S, const QuadBatch& b, double eQuality,
                                BatchPlan& out) {
-    eQuality = std::isfinite(eQuality) ? std::clamp(eQuality, 0.01, 16.0) : 1.2;
+    eQuality = sweepQuality(eQuality);
     out.eQuality = eQuality;
-    out.xHi = int64_t{S.mx} * kFixedOne + (kFixedOne - 1);
-    out.yLo = int64_t{S.top} * kFixedOne;
-    out.yHi = int64_t{S.bottom} * kFixedOne + (kFixedOne - 1);
+    const FixedBounds target = fixedBounds(S);
+    out.xHi = target.xHi;
+    out.yLo = target.yLo;
+    out.yHi = target.yHi;
     // The two halves' chains of roundings and divisions are independent.
     const uint32_t planned = setUpEight(S, b, 0, eQuality, out) | setUpEight(S, b, 8, eQuality, out)
                                                                       << 8;
@@ -174,12 +174,7 @@ KV_AVX512 void planBatchAvx512(const DrawTarget& S, const QuadBatch& b, double e
             laneField(out.ry0, poly), laneField(out.lxs, poly), laneField(out.lys, poly),
             laneField(out.rxs, poly), laneField(out.rys, poly), laneField(out.vstep, poly)};
         const LineLanes l = planLanes(f, line, bounds);
-        _mm512_store_si512(out.hs + from, l.hs);
-        _mm512_store_si512(out.lx + from, l.lx);
-        _mm512_store_si512(out.ly + from, l.ly);
-        _mm512_store_si512(out.xs + from, l.xs);
-        _mm512_store_si512(out.ys + from, l.ys);
-        _mm512_store_si512(out.vi + from, l.vi);
+        storeLineLanes(l, out, from);
         out.misses[from >> 3] = l.misses;
         out.inside[from >> 3] = l.inside;
     }

@@ -24,12 +24,7 @@ KV_AVX512 __mmask8 plan8(const SweepPlan& p, int32_t from, EightLines& e, __mmas
         _mm512_set1_epi64(p.ry0), _mm512_set1_epi64(p.lxs), _mm512_set1_epi64(p.lys),
         _mm512_set1_epi64(p.rxs), _mm512_set1_epi64(p.rys), _mm512_set1_epi64(p.vstep)};
     const LineLanes l = planLanes(f, line, {p.xHi, p.yLo, p.yHi, p.eQuality});
-    _mm512_store_si512(e.hs, l.hs);
-    _mm512_store_si512(e.lx, l.lx);
-    _mm512_store_si512(e.ly, l.ly);
-    _mm512_store_si512(e.xs, l.xs);
-    _mm512_store_si512(e.ys, l.ys);
-    _mm512_store_si512(e.vi, l.vi);
+    storeLineLanes(l, e, 0);
     misses = l.misses;
     return l.inside;
 }

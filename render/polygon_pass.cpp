@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "raster/fills.h"
@@ -9,6 +10,15 @@
 #include "render/vector_project.h"
 
 namespace kv {
+
+namespace {
+
+// A polygon's projected corners as the fills take them.
+Quad quadOf(const std::array<int32_t, 8>& xy) {
+    return {xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7]};
+}
+
+}  // namespace
 
 FrameOptions Renderer::frameOptions() const {
     return {S.gt, S.gl, S.lFastt, S.zBufferOn, S.fsaaChecked, S.mpLight, S.pcOn, S.eQuality};
@@ -47,8 +57,7 @@ void Renderer::fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const 
     // is not filled.
     if (slot < 1 || slot > kMaxSlots) return;
     const texture& tex = S.b[slot];
-    const auto& xy = work_.corners[i];
-    const Quad c{xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7]};
+    const Quad c = quadOf(work_.corners[i]);
     if (o.mpLight == 1) {
         if (o.zBufferOn)
             depthSweepFillLit(t, c, tex, o.eQuality, S.a[i], work_.lum[i]);
@@ -125,9 +134,8 @@ void Renderer::drawInBatches(const DrawTarget& t, const FrameOptions& o) {
             if (o.gl) drawOutlines(t, i, o);
             continue;
         }
-        const auto& xy = work_.corners[i];
-        const Quad c{xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7]};
-        b.add(c, S.b[slot], {lit, lit ? work_.lum[i] : 0.0, o.zBufferOn ? &S.a[i] : nullptr}, i);
+        b.add(quadOf(work_.corners[i]), S.b[slot],
+              {lit, lit ? work_.lum[i] : 0.0, o.zBufferOn ? &S.a[i] : nullptr}, i);
         if (b.full()) flush();
     }
     flush();
