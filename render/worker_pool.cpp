@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "render/usable_cores.h"
+
 namespace kv {
 
 namespace {
@@ -77,9 +79,6 @@ void waitAtLeast(const std::atomic<int32_t>& a, int32_t n) {
     for (int32_t now = a.load(std::memory_order_acquire); now < n;) now = waitChange(a, now);
 }
 
-int defaultWorkers() {
-    const unsigned n = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(n, 1u, 8u));
-}
+int defaultWorkers() { return std::clamp(usableCores(), 1, 8); }
 
 }  // namespace kv
