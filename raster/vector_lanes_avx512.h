@@ -67,6 +67,44 @@ KV_AVX512 inline __m512i texelIndex(__m512i u) {
     return _mm512_min_epu32(_mm512_srli_epi32(u, 16), _mm512_set1_epi32(255));
 }
 
+// How a run reads its texels, by its u step. A round's sixteen u span at
+// most fifteen steps, so a step of at most one texel keeps a round's texels
+// within sixteen of its first lane's, and a step of at most two within
+// thirty-two: those are read as one or two blocks from the line's texels
+// and handed to their lanes by a permute, which costs far less than a
+// gather. Larger steps gather.
+enum class TexelReach { OneBlock, TwoBlocks, Gather };
+
+inline TexelReach texelReach(uint32_t us) {
+    if (us <= kFixedOne) return TexelReach::OneBlock;
+    if (us <= 2 * kFixedOne) return TexelReach::TwoBlocks;
+    return TexelReach::Gather;
+}
+
+// The lanes of a block of sixteen texels from texel `from` on that lie on
+// the line's 256 texels.
+inline __mmask16 onLine(uint32_t from) {
+    return from >= 240 ? static_cast<__mmask16>((1u << (256 - from)) - 1) : __mmask16{0xFFFF};
+}
+
+// The texels at the indices (0..255, rising lane by lane) of the valid
+// lanes; the others hold anything.
+template <TexelReach Reach>
+KV_AVX512 inline __m512i readTexels(const uint32_t* texels, __m512i index, __mmask16 valid) {
+    if constexpr (Reach == TexelReach::Gather) {
+        return _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), valid, index, texels, 4);
+    } else {
+        const auto from = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(index)));
+        const __m512i rel = _mm512_sub_epi32(index, _mm512_set1_epi32(static_cast<int32_t>(from)));
+        const __m512i lo = _mm512_maskz_loadu_epi32(onLine(from), texels + from);
+        if constexpr (Reach == TexelReach::OneBlock) return _mm512_permutexvar_epi32(rel, lo);
+        const __m512i hi = from + 16 < 256
+                               ? _mm512_maskz_loadu_epi32(onLine(from + 16), texels + from + 16)
+                               : _mm512_setzero_si512();
+        return _mm512_permutex2var_epi32(lo, rel, hi);
+    }
+}
+
 // The colours of sixteen texels, or of eight. A colour that reads no
 // texel lets the walks skip reading them.
 struct PlainLanes {

@@ -13,7 +13,7 @@ namespace {
 // the last texel reads texel 255, as in walkSamples), their colours; of
 // the samples on one pixel only the last is written, which keeps "the last
 // write wins" across lanes and rounds alike.
-template <class Colour>
+template <TexelReach Reach, class Colour>
 KV_AVX512 void walkLanes(const SampleRun& r, uint32_t mv, uint32_t* frame, Colour colour) {
     SampleLanes s(r);
     const __m512i stride = _mm512_set1_epi32(static_cast<int32_t>(mv));
@@ -22,10 +22,23 @@ KV_AVX512 void walkLanes(const SampleRun& r, uint32_t mv, uint32_t* frame, Colou
         const __m512i at = pixelOffsets(s.x, s.y, stride);
         __m512i tex = _mm512_setzero_si512();
         if constexpr (Colour::kReadsTexels)
-            tex = _mm512_mask_i32gather_epi32(tex, lanes.valid, texelIndex(s.u), r.texels, 4);
+            tex = readTexels<Reach>(r.texels, texelIndex(s.u), lanes.valid);
         const auto keep = static_cast<__mmask16>(lanes.valid & ~samePixelAsNext(at, lanes));
         storeLast(frame, keep, at, colour(tex));
         s.advance();
+    }
+}
+
+template <class Colour>
+KV_AVX512 void walkLanes(const SampleRun& r, uint32_t mv, uint32_t* frame, Colour colour) {
+    if (!Colour::kReadsTexels) return walkLanes<TexelReach::Gather>(r, mv, frame, colour);
+    switch (texelReach(r.us)) {
+        case TexelReach::OneBlock:
+            return walkLanes<TexelReach::OneBlock>(r, mv, frame, colour);
+        case TexelReach::TwoBlocks:
+            return walkLanes<TexelReach::TwoBlocks>(r, mv, frame, colour);
+        case TexelReach::Gather:
+            return walkLanes<TexelReach::Gather>(r, mv, frame, colour);
     }
 }
 

@@ -1,9 +1,10 @@
+#include "render/usable_cores.h"
+
 #include <gtest/gtest.h>
 #include <sched.h>
 
 #include <thread>
 
-#include "render/usable_cores.h"
 #include "render/worker_pool.h"
 
 namespace kv {
@@ -14,18 +15,12 @@ TEST(UsableCores, QuotaLinesRoundUpToWholeCores) {
         const char* line;
         std::optional<int> cores;
     } cases[] = {
-        {"200000 100000", 2},
-        {"150000 100000", 2},
-        {"50000 100000", 1},
-        {"100000 100000", 1},
-        {"max 100000", std::nullopt},
-        {"-1 100000", std::nullopt},
-        {"0 100000", std::nullopt},
-        {"100000 0", std::nullopt},
-        {"100000", std::nullopt},
-        {"", std::nullopt},
-        {"12x 100000", std::nullopt},
-        {"9223372036854775807 1", 1 << 20},
+        {"200000 100000", 2},         {"150000 100000", 2},
+        {"50000 100000", 1},          {"100000 100000", 1},
+        {"max 100000", std::nullopt}, {"-1 100000", std::nullopt},
+        {"0 100000", std::nullopt},   {"100000 0", std::nullopt},
+        {"100000", std::nullopt},     {"", std::nullopt},
+        {"12x 100000", std::nullopt}, {"9223372036854775807 1", 1 << 20},
     };
     for (const auto& c : cases) EXPECT_EQ(coresOfQuota(c.line), c.cores) << '"' << c.line << '"';
 }
