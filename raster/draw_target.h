@@ -50,20 +50,13 @@ struct EdgeTables {
     int32_t o = 0;
 };
 
-// Whether a polygon with these corner rows can write any row of top..bottom.
+// How many rows beyond its corners' rows a polygon may write at most.
 // Every position a fill or line reaches lies within its corners' rows but
 // for the rounding of its fixed-point steps, under half a step's unit per
-// step: with the corners inside the 16.16 range and at most a few million
-// steps, well under 32 rows (the anti-aliased line reaches one row more).
+// step: with the corners inside the 16.16 range (outside it nothing is
+// drawn) and at most a few million steps, well under 32 rows (the
+// anti-aliased line reaches one row more). reachMargin (raster/sweep.h)
+// tells a polygon's own, mostly far fewer.
 inline constexpr int64_t kReachMargin = 32;
-inline bool reachesRows(const int32_t (&ys)[4], int32_t top, int32_t bottom) {
-    constexpr int64_t kMargin = kReachMargin;
-    int64_t lo = ys[0], hi = ys[0];
-    for (int32_t y : ys) {
-        lo = y < lo ? y : lo;
-        hi = y > hi ? y : hi;
-    }
-    return hi + kMargin >= top && lo - kMargin <= bottom;
-}
 
 }  // namespace kv

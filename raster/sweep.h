@@ -28,6 +28,23 @@ inline double sweepQuality(double eQuality) {
     return std::isfinite(eQuality) ? std::clamp(eQuality, 0.01, 16.0) : 1.2;
 }
 
+// The rows beyond its corners' rows that a polygon whose corners span
+// `extent` pixels (the larger of its columns' and its rows' spans) may
+// write when swept at density eQuality, or outlined. Each position is a
+// start plus whole 16.16 steps, each within half a unit of the exact
+// step, so it lies within steps / 131072 pixels of the exact line: the
+// sweep takes at most vs + hs steps to a sample, vs <= (1.5 E + 1) q and
+// hs <= (E + 22) q + 1 (its lines' ends already lie up to 20 pixels off),
+// a line E. One row more covers the truncation of a position just below
+// the top corner's row, one the anti-aliased line's second pixel, and one
+// spare.
+inline int64_t reachMargin(int64_t extent, double eQuality) {
+    const double q = std::max(sweepQuality(eQuality), 1.0);
+    const double steps = (3.0 * static_cast<double>(extent) + 24.0) * q + 2.0;
+    if (!(steps < 32.0 * 131072.0)) return kReachMargin;
+    return std::min<int64_t>(kReachMargin, 3 + static_cast<int64_t>(steps / 131072.0));
+}
+
 // The 16.16 bounds of the target's samples: the last column's and the
 // band's rows.
 struct FixedBounds {

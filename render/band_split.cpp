@@ -1,68 +1,98 @@
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
+#include "raster/sweep.h"
 #include "render/renderer.h"
 
 namespace kv {
 
 // The judged drawing work of polygons first..last by frame row, as
-// differences from the row above, into part's table (see splitBands).
-// Each part judges the polygons it projected, at the same time as the
-// others.
-void Renderer::judgeRows(int part, int32_t first, int32_t last) {
+// differences from the row above, into part's table (see splitBands), and
+// the rows each may write (reachMargin beyond its corners' rows). Each
+// part judges the polygons it projected, at the same time as the others.
+void Renderer::judgeRows(int part, int32_t first, int32_t last, double eQuality) {
     const int32_t my = S.my, mx = S.mx;
     std::vector<double>& cost = rowCost_[static_cast<size_t>(part)];
     std::fill(cost.begin(), cost.begin() + my + 2, 0.0);
-    // The rows the polygons' corners span (none yet).
+    // The rows the polygons may write (none yet).
     int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
     for (int32_t i = first; i <= last; ++i) {
         if (!work_.usable[i]) continue;
         const auto& c = work_.corners[i];
         const auto [y0, y1] = std::minmax({c[1], c[3], c[5], c[7]});
         const auto [x0, x1] = std::minmax({c[0], c[2], c[4], c[6]});
-        lo = std::min<int64_t>(lo, y0);
-        hi = std::max<int64_t>(hi, y1);
+        const int64_t margin = reachMargin(std::max(int64_t{x1} - x0, int64_t{y1} - y0), eQuality);
+        const int64_t top = y0 - margin, bottom = y1 + margin;
+        work_.reach[i] = {static_cast<int32_t>(std::max<int64_t>(top, INT32_MIN)),
+                          static_cast<int32_t>(std::min<int64_t>(bottom, INT32_MAX))};
+        lo = std::min(lo, top);
+        hi = std::max(hi, bottom);
         if (y1 < 0 || y0 > my) continue;
-        const int32_t top = std::max(y0, 0), bottom = std::min<int32_t>(y1, my);
+        const int32_t drawTop = std::max(y0, 0), drawBottom = std::min<int32_t>(y1, my);
         const double w = std::clamp(x1, 0, mx) - std::clamp(x0, 0, mx) + 1.0;
-        const double rows = bottom - top + 1.0;
+        const double rows = drawBottom - drawTop + 1.0;
         const double perRow = (16.0 + w * rows) / rows;
-        cost[top] += perRow;
-        cost[bottom + 1] -= perRow;
+        cost[drawTop] += perRow;
+        cost[drawBottom + 1] -= perRow;
     }
-    // The rows they may write: a polygon writes a row only where
-    // reachesRows says it can.
     RowSpan& writes = partWrites_[static_cast<size_t>(part)];
     writes = {};
-    if (lo <= hi && lo - kReachMargin <= my && hi + kReachMargin >= 0)
-        writes = {static_cast<int32_t>(std::max<int64_t>(lo - kReachMargin, 0)),
-                  static_cast<int32_t>(std::min<int64_t>(hi + kReachMargin, my))};
+    if (lo <= hi && lo <= my && hi >= 0)
+        writes = {static_cast<int32_t>(std::max<int64_t>(lo, 0)),
+                  static_cast<int32_t>(std::min<int64_t>(hi, my))};
 }
 
-// Splits the frame's rows into one band per part with about the same
-// drawing time in each. The work is judged from the projected corners
-// (judgeRows): every polygon costs a fixed amount plus the area of its
-// bounding box on the frame, spread evenly over the frame rows the box
+namespace {
+
+// A light frame is drawn in at most kLightBands bands: a polygon that
+// crosses several bands is set up in each, and each band costs its part a
+// wake-up, which more bands of little drawing do not repay. A heavier
+// frame takes one band more for every kSamplesPerBand of its judged work
+// (times the sampling density squared: the samples a polygon's area
+// takes), up to one band per part.
+constexpr int kLightBands = 8;
+constexpr double kSamplesPerBand = 400e3;
+
+int bandsFor(double work, double eQuality, int parts) {
+    const int light = std::min(parts, kLightBands);
+    const double wanted = work * eQuality * eQuality / kSamplesPerBand;
+    if (!(wanted > light)) return light;
+    return wanted >= parts ? parts : static_cast<int>(wanted);
+}
+
+}  // namespace
+
+// Splits the frame's rows into bands with about the same drawing time in
+// each, one per part up to as many as the frame's work repays (bandsFor);
+// the parts past those have none. The work is judged from the projected
+// corners (judgeRows): every polygon costs a fixed amount plus the area of
+// its bounding box on the frame, spread evenly over the frame rows the box
 // covers. How long a unit of that work takes differs between bands (depth
-// tests, sampling, overlap), so each part's share of the judged work
+// tests, sampling, overlap), so each band's share of the judged work
 // follows the times of the frames before (see balanceBands). Where the
 // bands lie changes only who draws a pixel, never what is drawn there.
-void Renderer::splitBands() {
-    const int32_t my = S.my, parts = workers();
+void Renderer::splitBands(const FrameOptions& o) {
+    const int32_t my = S.my;
     std::vector<double>& row = rowWork_;
     double total = 0, running = 0;
     for (int32_t y = 0; y <= my; ++y) {
         for (const auto& cost : rowCost_) running += cost[static_cast<size_t>(y)];
         total += (row[static_cast<size_t>(y)] = running);
     }
+    const int bands = bandsFor(total, o.eQuality, workers());
+    if (bands != bands_) {
+        bands_ = bands;
+        std::fill(bandShare_.begin(), bandShare_.begin() + bands, 1.0 / bands);
+    }
     int32_t y = 0;
     double done = 0, share = 0;
-    for (int part = 0; part < parts; ++part) {
+    for (int part = 0; part < workers(); ++part) {
         bandTop_[part] = y;
         const double before = done;
-        share += bandShare_[part];
+        share += part < bands ? bandShare_[part] : 0.0;
         const double goal = total * share;
-        while (y <= my && (part == parts - 1 || done < goal)) done += row[static_cast<size_t>(y++)];
+        while (y <= my && (part == bands - 1 || done < goal)) done += row[static_cast<size_t>(y++)];
         bandBottom_[part] = y - 1;
         bandWork_[part] = done - before;
     }
@@ -73,7 +103,7 @@ void Renderer::splitBands() {
 // on bands that take equal time and a change is followed within a few
 // frames. A frame with too little drawing to time leaves them alone.
 void Renderer::balanceBands() {
-    const int parts = workers();
+    const int parts = bands_;
     double rates = 0;
     for (int part = 0; part < parts; ++part) {
         if (bandSeconds_[part] < 20e-6 || bandWork_[part] <= 0) return;

@@ -59,7 +59,7 @@ FrameRows within(const FrameRows& rows, RowSpan span, uint32_t mv) {
 // (none, for a frame without polygons): the other rows of q hold it
 // already. Likewise the depth buffer is cleared again only in the rows
 // written since it was last cleared. The rows a polygon may write lie
-// within its corners' rows and the margin of reachesRows.
+// within its corners' rows and its margin of reachMargin.
 bool Renderer::drawFrame(int32_t sz) {
     const FrameOptions o = frameOptions();
     const size_t n = std::min<size_t>(static_cast<size_t>(std::max(sz, 0)), S.q.size());
@@ -97,7 +97,7 @@ bool Renderer::drawFrame(int32_t sz) {
     if (background && !o.fsaa) kept_ = KeptFrame{*background, written};
     if (oneRound) return true;
     orderPolygons(o);
-    splitBands();
+    splitBands(o);
     inParts([&](int part) { drawBand(part, o); });  // the band splitBands gave the part
     // An abandoned frame is not finished: the filter's wave of strips
     // would only pass it on (and its times say nothing of the bands).

@@ -83,12 +83,14 @@ struct DepthKey {
 };
 
 // Per polygon, what projection leaves for the drawing parts: the projected
-// corners x1, y1 .. x4, y4, whether all four have a usable projection, and
-// the brightness of lit polygons.
+// corners x1, y1 .. x4, y4, whether all four have a usable projection, the
+// rows it may write (beyond the frame's too: a band passes over a polygon
+// whose rows miss it), and the brightness of lit polygons.
 struct PolygonWork {
     std::vector<std::array<int32_t, 8>> corners =
         std::vector<std::array<int32_t, 8>>(kMaxPolys + 1);
     std::vector<uint8_t> usable = std::vector<uint8_t>(kMaxPolys + 1);
+    std::vector<RowSpan> reach = std::vector<RowSpan>(kMaxPolys + 1);
     std::vector<double> lum = std::vector<double>(kMaxPolys + 1);
 };
 

@@ -44,7 +44,7 @@ void Renderer::projectPart(int part, const FrameOptions& o) {
         if (!o.zBufferOn) order_.la[i] = md(i);
         if (o.gt && o.mpLight == 1) work_.lum[i] = Calcl(S.a[i]);
     }
-    judgeRows(part, first, last);
+    judgeRows(part, first, last, o.eQuality);
 }
 
 // The draw order k: file order with the depth buffer on, otherwise
@@ -143,6 +143,7 @@ void Renderer::drawInBatches(const DrawTarget& t, const FrameOptions& o) {
 
 // Draws the part's band and times it, for balanceBands.
 void Renderer::drawBand(int part, const FrameOptions& o) {
+    if (bandTop_[part] > bandBottom_[part]) return;  // a part without a band
     const auto start = std::chrono::steady_clock::now();
     EdgeTables e{edgeTables_[2 * part].data(), edgeTables_[2 * part + 1].data()};
     drawPolygons(bandTarget(bandTop_[part], bandBottom_[part]), e, o);

@@ -88,10 +88,11 @@ private:
     std::vector<double> bandShare_;                     // per part: its share of the judged work
     std::vector<double> bandWork_;                      // per part: the judged work of its band
     std::vector<double> bandSeconds_;                   // per part: how long it drew its band
+    int bands_ = 0;                                     // the parts that draw a band
 
     DrawTarget bandTarget(int32_t top, int32_t bottom) const;
-    void judgeRows(int part, int32_t first, int32_t last);
-    void splitBands();
+    void judgeRows(int part, int32_t first, int32_t last, double eQuality);
+    void splitBands(const FrameOptions& o);
     void balanceBands();
     BackgroundPlan planBackground();
     std::optional<PlainFrame> plainFrame(const BackgroundPlan& plan, int32_t sz) const;
@@ -105,10 +106,10 @@ private:
     void drawPolygons(const DrawTarget& t, EdgeTables& e, const FrameOptions& o);
     void drawInBatches(const DrawTarget& t, const FrameOptions& o);
     void drawOutlines(const DrawTarget& t, int32_t i, const FrameOptions& o) const;
+    // Whether polygon i can write any row of t's band.
     bool reaches(int32_t i, const DrawTarget& t) const {
-        if (!work_.usable[i]) return false;
-        const auto& c = work_.corners[i];
-        return reachesRows({c[1], c[3], c[5], c[7]}, t.top, t.bottom);
+        const RowSpan& r = work_.reach[i];
+        return work_.usable[i] && r.bottom >= t.top && r.top <= t.bottom;
     }
     void drawBand(int part, const FrameOptions& o);
     void fillPolygon(const DrawTarget& t, EdgeTables& e, int32_t i, const FrameOptions& o);

@@ -79,6 +79,6 @@ void waitAtLeast(const std::atomic<int32_t>& a, int32_t n) {
     for (int32_t now = a.load(std::memory_order_acquire); now < n;) now = waitChange(a, now);
 }
 
-int defaultWorkers() { return std::clamp(usableCores(), 1, 8); }
+int defaultWorkers() { return std::clamp(usableCores(), 1, 16); }
 
 }  // namespace kv

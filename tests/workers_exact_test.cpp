@@ -199,12 +199,13 @@ TEST(Workers, VectorPathFramesEqualTheScalarOnesUnderEveryOptionCombination) {
     setSweepPath(was);
 }
 
-// Bands of uneven heights, more workers than the machine has cores, and
+// Bands of uneven heights, more workers than the machine has cores, more
+// workers than a light frame has bands (the parts past them draw none), and
 // frames with fewer rows than a band needs.
 TEST(Workers, UnevenBandsAndTinyFrames) {
     const Options o{0, 1, false, true, true, true, false, 1.8, 2};
     for (int W : {203, 16, 4})
-        for (int workers : {3, 5}) {
+        for (int workers : {3, 5, 11}) {
             const auto one = frames(SceneKind::Overlaps, W, o, 1);
             ASSERT_EQ(firstDifference(one, frames(SceneKind::Overlaps, W, o, workers)), -1)
                 << W << " wide, " << workers << " workers";
