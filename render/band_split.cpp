@@ -3,18 +3,22 @@
 #include <limits>
 
 #include "raster/sweep.h"
+#include "render/band_count.h"
 #include "render/renderer.h"
 
 namespace kv {
 
-// The judged drawing work of polygons first..last by frame row, as
-// differences from the row above, into part's table (see splitBands), and
-// the rows each may write (reachMargin beyond its corners' rows). Each
-// part judges the polygons it projected, at the same time as the others.
+// The judged drawing work of polygons first..last by frame row, and how
+// many go on from a row into the next, as differences from the row above,
+// into part's tables (see splitBands); and the rows each may write (reachMargin beyond its corners'
+// rows). Each part judges the polygons it projected, at the same time as the others.
 void Renderer::judgeRows(int part, int32_t first, int32_t last, double eQuality) {
     const int32_t my = S.my, mx = S.mx;
     std::vector<double>& cost = rowCost_[static_cast<size_t>(part)];
+    std::vector<int32_t>& crossing = rowCrossing_[static_cast<size_t>(part)];
     std::fill(cost.begin(), cost.begin() + my + 2, 0.0);
+    std::fill(crossing.begin(), crossing.begin() + my + 2, 0);
+    const double q = sweepQuality(eQuality), samples = q * q;
     // The rows the polygons may write (none yet).
     int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
     for (int32_t i = first; i <= last; ++i) {
@@ -32,9 +36,11 @@ void Renderer::judgeRows(int part, int32_t first, int32_t last, double eQuality)
         const int32_t drawTop = std::max(y0, 0), drawBottom = std::min<int32_t>(y1, my);
         const double w = std::clamp(x1, 0, mx) - std::clamp(x0, 0, mx) + 1.0;
         const double rows = drawBottom - drawTop + 1.0;
-        const double perRow = (16.0 + w * rows) / rows;
+        const double perRow = (kPolygonSetUp + w * rows * samples) / rows;
         cost[drawTop] += perRow;
         cost[drawBottom + 1] -= perRow;
+        ++crossing[drawTop + 1];
+        --crossing[drawBottom + 1];
     }
     RowSpan& writes = partWrites_[static_cast<size_t>(part)];
     writes = {};
@@ -43,59 +49,49 @@ void Renderer::judgeRows(int part, int32_t first, int32_t last, double eQuality)
                   static_cast<int32_t>(std::min<int64_t>(hi, my))};
 }
 
-namespace {
-
-// A light frame is drawn in at most kLightBands bands: a polygon that
-// crosses several bands is set up in each, and each band costs its part a
-// wake-up, which more bands of little drawing do not repay. A heavier
-// frame takes one band more for every kSamplesPerBand of its judged work
-// (times the sampling density squared: the samples a polygon's area
-// takes), up to one band per part.
-constexpr int kLightBands = 8;
-constexpr double kSamplesPerBand = 400e3;
-
-int bandsFor(double work, double eQuality, int parts) {
-    const int light = std::min(parts, kLightBands);
-    const double wanted = work * eQuality * eQuality / kSamplesPerBand;
-    if (!(wanted > light)) return light;
-    return wanted >= parts ? parts : static_cast<int>(wanted);
-}
-
-}  // namespace
-
 // Splits the frame's rows into bands with about the same drawing time in
-// each, one per part up to as many as the frame's work repays (bandsFor);
-// the parts past those have none. The work is judged from the projected
-// corners (judgeRows): every polygon costs a fixed amount plus the area of
-// its bounding box on the frame, spread evenly over the frame rows the box
-// covers. How long a unit of that work takes differs between bands (depth
-// tests, sampling, overlap), so each band's share of the judged work
-// follows the times of the frames before (see balanceBands). Where the
-// bands lie changes only who draws a pixel, never what is drawn there.
-void Renderer::splitBands(const FrameOptions& o) {
+// each, as many as the frame's work repays (bestBandCount), at least
+// kFewestBands (or one per part, if fewer), and sets the parts of the
+// rounds that follow, until the next frame's split, to one per band. The
+// work is judged from the projected corners (judgeRows): every polygon
+// costs a fixed set-up plus the samples of its bounding box on the frame,
+// spread evenly over the frame rows the box covers. How long a unit of
+// that work takes differs between bands (depth tests, overlap), so each
+// band's share of the judged work follows the times of the frames before
+// (see balanceBands). Where the bands lie changes only who draws a pixel,
+// never what is drawn there; a count changes only when another saves a
+// tenth of the time, so the shares can settle.
+void Renderer::splitBands() {
     const int32_t my = S.my;
-    std::vector<double>& row = rowWork_;
-    double total = 0, running = 0;
+    const int parts = workers();
+    double running = 0;
+    int32_t crossing = 0;
     for (int32_t y = 0; y <= my; ++y) {
-        for (const auto& cost : rowCost_) running += cost[static_cast<size_t>(y)];
-        total += (row[static_cast<size_t>(y)] = running);
+        for (int part = 0; part < parts; ++part) {
+            running += rowCost_[part][static_cast<size_t>(y)];
+            crossing += rowCrossing_[part][static_cast<size_t>(y)];
+        }
+        rowWork_[static_cast<size_t>(y)] = running;
+        crossings_[static_cast<size_t>(y)] = crossing;
     }
-    const int bands = bandsFor(total, o.eQuality, workers());
+    const BandJudgement judged{rowWork_.data(), crossings_.data(), my + 1};
+    const int most = pool_.capacity(), fewest = std::min(most, kFewestBands);
+    int bands = std::clamp(bands_, fewest, most);
+    const int best = bestBandCount(judged, fewest, most);
+    if (best != bands && bandsCost(judged, best) < 0.9 * bandsCost(judged, bands)) bands = best;
     if (bands != bands_) {
         bands_ = bands;
         std::fill(bandShare_.begin(), bandShare_.begin() + bands, 1.0 / bands);
+        pool_.setParts(bands);
     }
-    int32_t y = 0;
-    double done = 0, share = 0;
-    for (int part = 0; part < workers(); ++part) {
-        bandTop_[part] = y;
-        const double before = done;
-        share += part < bands ? bandShare_[part] : 0.0;
-        const double goal = total * share;
-        while (y <= my && (part == bands - 1 || done < goal)) done += row[static_cast<size_t>(y++)];
-        bandBottom_[part] = y - 1;
-        bandWork_[part] = done - before;
-    }
+    int part = 0;
+    forEachBand(
+        rowWork_.data(), my + 1, bands, [this](int k) { return bandShare_[k]; },
+        [&](int32_t top, int32_t bottom, double work) {
+            bandTop_[part] = top;
+            bandBottom_[part] = bottom;
+            bandWork_[part++] = work;
+        });
 }
 
 // Moves the parts' shares of the judged work towards what each drew per

@@ -8,17 +8,19 @@ namespace kv {
 Renderer::Renderer(State& s, int workers)
     : S(s),
       pool_(workers),
-      edgeTables_(static_cast<size_t>(2 * pool_.size()), std::vector<XKType>(kEdgeRows)),
-      filtered_(std::make_unique<std::atomic<int32_t>[]>(static_cast<size_t>(pool_.size()))),
-      filterScratch_(static_cast<size_t>(pool_.size()), std::vector<uint32_t>(kTileScratch)),
-      rowCost_(static_cast<size_t>(pool_.size()), std::vector<double>(kMaxH + 1)),
-      partWrites_(static_cast<size_t>(pool_.size())),
+      edgeTables_(static_cast<size_t>(2 * pool_.capacity()), std::vector<XKType>(kEdgeRows)),
+      filtered_(std::make_unique<std::atomic<int32_t>[]>(static_cast<size_t>(pool_.capacity()))),
+      filterScratch_(static_cast<size_t>(pool_.capacity()), std::vector<uint32_t>(kTileScratch)),
+      rowCost_(static_cast<size_t>(pool_.capacity()), std::vector<double>(kMaxH + 2)),
+      rowCrossing_(static_cast<size_t>(pool_.capacity()), std::vector<int32_t>(kMaxH + 2)),
+      partWrites_(static_cast<size_t>(pool_.capacity())),
       rowWork_(kMaxH + 1),
-      bandTop_(static_cast<size_t>(pool_.size())),
-      bandBottom_(static_cast<size_t>(pool_.size())),
-      bandShare_(static_cast<size_t>(pool_.size()), 1.0 / pool_.size()),
-      bandWork_(static_cast<size_t>(pool_.size())),
-      bandSeconds_(static_cast<size_t>(pool_.size())) {}
+      crossings_(kMaxH + 1),
+      bandTop_(static_cast<size_t>(pool_.capacity())),
+      bandBottom_(static_cast<size_t>(pool_.capacity())),
+      bandShare_(static_cast<size_t>(pool_.capacity()), 1.0 / pool_.capacity()),
+      bandWork_(static_cast<size_t>(pool_.capacity())),
+      bandSeconds_(static_cast<size_t>(pool_.capacity())) {}
 
 // Rows top..bottom of the frame as a target, for the parts of drawFrame's
 // polygon round (which has forgotten the plain frame already).
@@ -97,7 +99,7 @@ bool Renderer::drawFrame(int32_t sz) {
     if (background && !o.fsaa) kept_ = KeptFrame{*background, written};
     if (oneRound) return true;
     orderPolygons(o);
-    splitBands(o);
+    splitBands();
     inParts([&](int part) { drawBand(part, o); });  // the band splitBands gave the part
     // An abandoned frame is not finished: the filter's wave of strips
     // would only pass it on (and its times say nothing of the bands).
@@ -130,7 +132,7 @@ void Renderer::autoRotate(double dt) {
 RowSpan Renderer::writtenRows() const {
     RowSpan rows;
     if (S.p > 0)
-        for (const RowSpan& part : partWrites_) rows = joined(rows, part);
+        for (int part = 0; part < workers(); ++part) rows = joined(rows, partWrites_[part]);
     return rows;
 }
 

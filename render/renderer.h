@@ -17,6 +17,11 @@ namespace kv {
 
 class LoadReporter;
 
+// A frame's polygon round is split into at least this many bands (or one
+// per part, where there are fewer parts): below it the parts' cost does not
+// show beside the work.
+inline constexpr int kFewestBands = 4;
+
 // The drawing half of the render thread: every frame step, working on the
 // shared State with work tables of its own (the draw order DrawOrder, the
 // per-polygon projection, the parts' edge tables). The render thread Trd
@@ -82,17 +87,19 @@ private:
     std::unique_ptr<std::atomic<int32_t>[]> filtered_;  // per part: tiles filtered
     std::vector<std::vector<uint32_t>> filterScratch_;  // per part: the filter's working copy
     std::vector<std::vector<double>> rowCost_;          // per part: by row, for splitBands
+    std::vector<std::vector<int32_t>> rowCrossing_;     // per part: by row, for splitBands
     std::vector<RowSpan> partWrites_;                   // per part: the rows its polygons may write
     std::vector<double> rowWork_;                       // by row: the judged work, for splitBands
+    std::vector<int32_t> crossings_;                    // by row: polygons from the row above
     std::vector<int32_t> bandTop_, bandBottom_;         // per part: the rows it draws
     std::vector<double> bandShare_;                     // per part: its share of the judged work
     std::vector<double> bandWork_;                      // per part: the judged work of its band
     std::vector<double> bandSeconds_;                   // per part: how long it drew its band
-    int bands_ = 0;                                     // the parts that draw a band
+    int bands_ = 0;                                     // the bands of the last split
 
     DrawTarget bandTarget(int32_t top, int32_t bottom) const;
     void judgeRows(int part, int32_t first, int32_t last, double eQuality);
-    void splitBands(const FrameOptions& o);
+    void splitBands();
     void balanceBands();
     BackgroundPlan planBackground();
     std::optional<PlainFrame> plainFrame(const BackgroundPlan& plan, int32_t sz) const;

@@ -41,35 +41,58 @@ T waitChange(const std::atomic<T>& a, T old) {
 
 }  // namespace
 
-WorkerPool::WorkerPool(int parts) : parts_(std::max(parts, 1)) {
+WorkerPool::WorkerPool(int parts)
+    : parts_(std::clamp(parts, 1, static_cast<int>(kCallStep) - 1)),
+      active_(parts_),
+      parts_ahead_(parts_) {
     helpers_.reserve(static_cast<size_t>(parts_ - 1));
     for (int part = 1; part < parts_; ++part) helpers_.emplace_back([this, part] { helper(part); });
 }
 
 WorkerPool::~WorkerPool() {
     if (helpers_.empty()) return;
-    ending_ = true;  // published by the release of the generation's step
-    generation_.fetch_add(1, std::memory_order_release);
+    ending_.store(true, std::memory_order_relaxed);  // published by the releases below
+    parts_ahead_.store(parts_, std::memory_order_release);
+    parts_ahead_.notify_all();
+    generation_.fetch_add(kCallStep, std::memory_order_release);
     generation_.notify_all();
     for (auto& t : helpers_) t.join();
+}
+
+void WorkerPool::setParts(int n) {
+    const int was = active_;
+    active_ = std::clamp(n, 1, parts_);
+    if (active_ == was) return;
+    parts_ahead_.store(active_, std::memory_order_release);
+    if (active_ > was) parts_ahead_.notify_all();
 }
 
 void WorkerPool::dispatch(void* job, Call call) {
     job_ = job;
     call_ = call;
-    pending_.store(parts_ - 1, std::memory_order_relaxed);
-    generation_.fetch_add(1, std::memory_order_release);
+    pending_.store(active_ - 1, std::memory_order_relaxed);
+    const uint32_t serial = generation_.load(std::memory_order_relaxed) / kCallStep + 1;
+    generation_.store(serial * kCallStep + static_cast<uint32_t>(active_),
+                      std::memory_order_release);
     generation_.notify_all();
     call(job, 0);
     for (int32_t left = pending_.load(std::memory_order_acquire); left != 0;)
         left = waitChange(pending_, left);
 }
 
+// A helper takes part in each call whose parts include its own. Past them,
+// it waits until a call to come includes it, then for that call: no call
+// it takes part in can end without it, so it misses none.
 void WorkerPool::helper(int part) {
     uint32_t seen = 0;
     for (;;) {
         seen = waitChange(generation_, seen);
-        if (ending_) return;
+        if (ending_.load(std::memory_order_relaxed)) return;
+        if (static_cast<uint32_t>(part) >= seen % kCallStep) {
+            for (int32_t ahead = parts_ahead_.load(std::memory_order_acquire); ahead <= part;)
+                ahead = waitChange(parts_ahead_, ahead);
+            continue;
+        }
         call_(job_, part);
         if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) pending_.notify_one();
     }

@@ -19,11 +19,16 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    int size() const { return parts_; }
+    // The parts of the calls, 1..capacity(): all of them at first.
+    int size() const { return active_; }
+    int capacity() const { return parts_; }
+    // The parts of the next calls, held to 1..capacity(); the helpers past
+    // them sit those calls out, and sleep once they have watched a while.
+    void setParts(int n);
 
     template <class Job>
     void run(Job& job) {
-        if (parts_ == 1) {
+        if (active_ == 1) {
             job(0);
             return;
         }
@@ -36,13 +41,21 @@ private:
     void helper(int part);
 
     const int parts_;
+    int active_;
     // The job of the current call; written before generation_ moves on and
     // read by the helpers after they see it move.
     void* job_ = nullptr;
     Call call_ = nullptr;
+    // A call's serial number times kCallStep plus its parts: a helper
+    // learns from the one value it saw change whether it takes part.
+    static constexpr uint32_t kCallStep = 256;
     std::atomic<uint32_t> generation_{0};
     std::atomic<int32_t> pending_{0};
-    bool ending_ = false;
+    // The parts of the calls to come, for the helpers past those of the
+    // last call they saw: they wait on this, not on generation_, so calls
+    // they sit out do not wake them.
+    std::atomic<int32_t> parts_ahead_;
+    std::atomic<bool> ending_{false};
     std::vector<std::thread> helpers_;
 };
 

@@ -59,11 +59,21 @@ TEST_F(ReachMargin, NoFillOrOutlineWritesBeyondItsCornersRowsAndItsMargin) {
                     std::fill(s->q.begin(), s->q.end(), kUnset);
                     std::fill(s->ZB.begin(), s->ZB.end(), kDepthClear);
                     switch (kind) {
-                    case 0: sweepFill(frame(), c, *t, q); break;
-                    case 1: depthSweepFillLit(frame(), c, *t, q, oo, 0.5); break;
-                    case 2: twoTriangleFill(frame(), e, c, *t); break;
-                    case 3: fastLine(frame(), c.x1, c.y1, c.x4, c.y4, 0x00FA00); break;
-                    case 4: smoothLine(frame(), c.x1, c.y1, c.x4, c.y4, 0x00FA00); break;
+                        case 0:
+                            sweepFill(frame(), c, *t, q);
+                            break;
+                        case 1:
+                            depthSweepFillLit(frame(), c, *t, q, oo, 0.5);
+                            break;
+                        case 2:
+                            twoTriangleFill(frame(), e, c, *t);
+                            break;
+                        case 3:
+                            fastLine(frame(), c.x1, c.y1, c.x4, c.y4, 0x00FA00);
+                            break;
+                        case 4:
+                            smoothLine(frame(), c.x1, c.y1, c.x4, c.y4, 0x00FA00);
+                            break;
                     }
                     const auto [top, bottom] = writtenRows(*s);
                     if (top > bottom) continue;
