@@ -1,8 +1,8 @@
+#include "render/band_count.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "render/band_count.h"
 
 namespace kv {
 namespace {

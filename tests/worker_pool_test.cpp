@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+
+#include "render/worker_pool.h"
+
+namespace kv {
+namespace {
+
+// Each call runs exactly its parts 0..n-1, once each, whatever the parts
+// of the calls before; helpers left out of calls (and waiting apart) come
+// back for the first call that includes them, and a pool ends with some of
+// them waiting so.
+TEST(WorkerPool, EachCallRunsExactlyItsPartsAsTheirNumberChanges) {
+    constexpr int kParts = 6;
+    std::array<int, kParts> expected{};
+    std::array<std::atomic<int>, kParts> ran{};
+    {
+        WorkerPool pool(kParts);
+        EXPECT_EQ(pool.size(), kParts);
+        EXPECT_EQ(pool.capacity(), kParts);
+        for (int i = 0; i < 3000; ++i) {
+            const int n = 1 + (i * 7 + i / 5) % kParts;
+            pool.setParts(n);
+            ASSERT_EQ(pool.size(), n);
+            auto job = [&](int part) { ran[part].fetch_add(1, std::memory_order_relaxed); };
+            pool.run(job);
+            for (int part = 0; part < n; ++part) ++expected[part];
+            for (int part = 0; part < kParts; ++part)
+                ASSERT_EQ(ran[part].load(), expected[part]) << "call " << i << ", part " << part;
+        }
+        pool.setParts(2);
+    }
+    WorkerPool one(1);
+    one.setParts(4);
+    EXPECT_EQ(one.size(), 1);
+}
+
+}  // namespace
+}  // namespace kv
