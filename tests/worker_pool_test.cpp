@@ -1,9 +1,9 @@
+#include "render/worker_pool.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
-
-#include "render/worker_pool.h"
 
 namespace kv {
 namespace {
