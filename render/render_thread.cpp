@@ -107,7 +107,9 @@ void Trd::execute() {
         // turning is left out of it.
         // The frame is shown from the frame buffer itself: the sink is done
         // with it when present() returns, before the next frame is drawn.
-        if (r_.drawFrame(sz) && sink_.present(*this, S.q.data(), w_, h_)) {
+        const bool drawn = r_.drawFrame(sz);
+        r_.restHelpers();
+        if (drawn && sink_.present(*this, S.q.data(), w_, h_)) {
             const double clk = gtl();
             r_.autoRotate(clk - clk0);
             clk0 = gtl();

@@ -58,6 +58,9 @@ public:
     void clrzbuff(int32_t size);
 
     int workers() const { return pool_.size(); }
+    // The frame is done and the next one not soon (the display is awaited):
+    // the helpers sleep at once rather than watch for it.
+    void restHelpers() { pool_.rest(); }
     // Rows top..bottom of the frame as a fill's target. Every write to q
     // goes through the renderer (drawFrame and these targets), which so
     // knows when q no longer holds the last frame drawn.

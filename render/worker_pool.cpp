@@ -24,9 +24,10 @@ inline void pause() {
 #endif
 }
 
-// Waits until a's value differs from old, answering the new value.
+// Waits until a's value differs from old, answering the new value; stops
+// watching early (and sleeps) once *rest is raised.
 template <class T>
-T waitChange(const std::atomic<T>& a, T old) {
+T waitChange(const std::atomic<T>& a, T old, const std::atomic<bool>* rest = nullptr) {
     const auto until = std::chrono::steady_clock::now() + kWatch;
     do {
         for (int i = 0; i < kPausesPerLook; ++i) {
@@ -34,6 +35,7 @@ T waitChange(const std::atomic<T>& a, T old) {
             if (now != old) return now;
             pause();
         }
+        if (rest && rest->load(std::memory_order_relaxed)) break;
     } while (std::chrono::steady_clock::now() < until);
     a.wait(old, std::memory_order_acquire);
     return a.load(std::memory_order_acquire);
@@ -71,6 +73,7 @@ void WorkerPool::dispatch(void* job, Call call) {
     job_ = job;
     call_ = call;
     pending_.store(active_ - 1, std::memory_order_relaxed);
+    resting_.store(false, std::memory_order_relaxed);
     const uint32_t serial = generation_.load(std::memory_order_relaxed) / kCallStep + 1;
     generation_.store(serial * kCallStep + static_cast<uint32_t>(active_),
                       std::memory_order_release);
@@ -86,7 +89,7 @@ void WorkerPool::dispatch(void* job, Call call) {
 void WorkerPool::helper(int part) {
     uint32_t seen = 0;
     for (;;) {
-        seen = waitChange(generation_, seen);
+        seen = waitChange(generation_, seen, &resting_);
         if (ending_.load(std::memory_order_relaxed)) return;
         if (static_cast<uint32_t>(part) >= seen % kCallStep) {
             for (int32_t ahead = parts_ahead_.load(std::memory_order_acquire); ahead <= part;)

@@ -25,6 +25,10 @@ public:
     // The parts of the next calls, held to 1..capacity(); the helpers past
     // them sit those calls out, and sleep once they have watched a while.
     void setParts(int n);
+    // Tells the helpers that no call follows soon (the caller is about to
+    // wait for something slow, the display, say): they sleep at once
+    // instead of watching for the next call. The next call clears it.
+    void rest() { resting_.store(true, std::memory_order_relaxed); }
 
     template <class Job>
     void run(Job& job) {
@@ -56,6 +60,7 @@ private:
     // they sit out do not wake them.
     std::atomic<int32_t> parts_ahead_;
     std::atomic<bool> ending_{false};
+    std::atomic<bool> resting_{false};
     std::vector<std::thread> helpers_;
 };
 
