@@ -7,9 +7,13 @@ namespace kv {
 double bandsCost(const BandJudgement& j, int n) {
     double largest = 0;
     forEachBand(
-        j.rowWork, j.rows, n, [n](int) { return 1.0 / n; },
+        j, n, [n](int) { return 1.0 / n; },
         [&](int32_t top, int32_t bottom, double work) {
-            if (top <= bottom) largest = std::max(largest, work + kPolygonSetUp * j.crossing[top]);
+            if (top > bottom) return;
+            // No polygon crosses into a row outside the judged ones, nor
+            // into the first of them.
+            const int32_t in = top > j.first && top <= j.last ? j.crossing[top] : 0;
+            largest = std::max(largest, work + kPolygonSetUp * in);
         });
     return largest + kPartCost * n;
 }

@@ -11,11 +11,13 @@ namespace kv {
 // once more; and each band costs its part a wake-up and a wait. The count
 // is the one, from minBands to maxBands, whose bands (split at equal
 // shares of the work) take least: the largest band's work, its polygons
-// crossing in, and the parts' cost.
+// crossing in, and the parts' cost. Only rows first..last carry work
+// (none, when first > last); the tables are read only there.
 struct BandJudgement {
     const double* rowWork;
     const int32_t* crossing;
     int32_t rows;
+    int32_t first, last;
 };
 int bestBandCount(const BandJudgement& j, int minBands, int maxBands);
 // What n bands take, in the judged units.
@@ -27,22 +29,23 @@ double bandsCost(const BandJudgement& j, int n);
 inline constexpr double kPolygonSetUp = 64.0;
 inline constexpr double kPartCost = 1e3;
 
-// Calls band(top, bottom, work) for each of `bands` bands that split rows
-// 0..rows-1 at the shares share(k) of the judged work (summing to 1); the
-// last band takes the rows left, and a band may be empty (top > bottom).
+// Calls band(top, bottom, work) for each of `bands` bands that split the
+// judged rows 0..j.rows-1 at the shares share(k) of the judged work
+// (summing to 1); the rows above j.first go with the first band, the last
+// band takes the rows left, and a band may be empty (top > bottom).
 template <class Share, class Band>
-void forEachBand(const double* rowWork, int32_t rows, int bands, Share share, Band band) {
+void forEachBand(const BandJudgement& j, int bands, Share share, Band band) {
     double total = 0;
-    for (int32_t y = 0; y < rows; ++y) total += rowWork[y];
-    int32_t y = 0;
+    for (int32_t y = j.first; y <= j.last; ++y) total += j.rowWork[y];
+    int32_t y = j.first > j.last ? j.rows : j.first;
     double done = 0, upTo = 0;
     for (int k = 0; k < bands; ++k) {
-        const int32_t top = y;
+        const int32_t top = k == 0 ? 0 : y;
         const double before = done;
         upTo += share(k);
         const double goal = total * upTo;
-        while (y < rows && (k == bands - 1 || done < goal)) done += rowWork[y++];
-        band(top, y - 1, done - before);
+        while (y <= j.last && (k == bands - 1 || done < goal)) done += j.rowWork[y++];
+        band(top, k == bands - 1 ? j.rows - 1 : y - 1, done - before);
     }
 }
 

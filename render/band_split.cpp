@@ -18,6 +18,9 @@ void Renderer::judgeRows(int part, int32_t first, int32_t last, double eQuality)
     std::vector<int32_t>& crossing = rowCrossing_[static_cast<size_t>(part)];
     std::fill(cost.begin(), cost.begin() + my + 2, 0.0);
     std::fill(crossing.begin(), crossing.begin() + my + 2, 0);
+    // The rows the tables judge (none yet), kept in locals: the tables'
+    // stores could otherwise be taken to change them.
+    int32_t judgedTop = my + 1, judgedBottom = -1;
     const double q = sweepQuality(eQuality), samples = q * q;
     // The rows the polygons may write (none yet).
     int64_t lo = std::numeric_limits<int64_t>::max(), hi = std::numeric_limits<int64_t>::min();
@@ -41,7 +44,10 @@ void Renderer::judgeRows(int part, int32_t first, int32_t last, double eQuality)
         cost[drawBottom + 1] -= perRow;
         ++crossing[drawTop + 1];
         --crossing[drawBottom + 1];
+        judgedTop = std::min(judgedTop, drawTop);
+        judgedBottom = std::max(judgedBottom, drawBottom);
     }
+    partJudged_[static_cast<size_t>(part)] = {judgedTop, judgedBottom};
     RowSpan& writes = partWrites_[static_cast<size_t>(part)];
     writes = {};
     if (lo <= hi && lo <= my && hi >= 0)
@@ -64,9 +70,11 @@ void Renderer::judgeRows(int part, int32_t first, int32_t last, double eQuality)
 void Renderer::splitBands() {
     const int32_t my = S.my;
     const int parts = workers();
+    RowSpan judgedRows;
+    for (int part = 0; part < parts; ++part) judgedRows = joined(judgedRows, partJudged_[part]);
     double running = 0;
     int32_t crossing = 0;
-    for (int32_t y = 0; y <= my; ++y) {
+    for (int32_t y = judgedRows.top; y <= judgedRows.bottom; ++y) {
         for (int part = 0; part < parts; ++part) {
             running += rowCost_[part][static_cast<size_t>(y)];
             crossing += rowCrossing_[part][static_cast<size_t>(y)];
@@ -74,7 +82,8 @@ void Renderer::splitBands() {
         rowWork_[static_cast<size_t>(y)] = running;
         crossings_[static_cast<size_t>(y)] = crossing;
     }
-    const BandJudgement judged{rowWork_.data(), crossings_.data(), my + 1};
+    const BandJudgement judged{rowWork_.data(), crossings_.data(), my + 1, judgedRows.top,
+                               judgedRows.bottom};
     const int most = pool_.capacity(), fewest = std::min(most, kFewestBands);
     int bands = std::clamp(bands_, fewest, most);
     const int best = bestBandCount(judged, fewest, most);
@@ -86,7 +95,7 @@ void Renderer::splitBands() {
     }
     int part = 0;
     forEachBand(
-        rowWork_.data(), my + 1, bands, [this](int k) { return bandShare_[k]; },
+        judged, bands, [this](int k) { return bandShare_[k]; },
         [&](int32_t top, int32_t bottom, double work) {
             bandTop_[part] = top;
             bandBottom_[part] = bottom;

@@ -20,7 +20,8 @@ Renderer::Renderer(State& s, int workers)
       bandBottom_(static_cast<size_t>(pool_.capacity())),
       bandShare_(static_cast<size_t>(pool_.capacity()), 1.0 / pool_.capacity()),
       bandWork_(static_cast<size_t>(pool_.capacity())),
-      bandSeconds_(static_cast<size_t>(pool_.capacity())) {}
+      bandSeconds_(static_cast<size_t>(pool_.capacity())),
+      partJudged_(static_cast<size_t>(pool_.capacity())) {}
 
 // Rows top..bottom of the frame as a target, for the parts of drawFrame's
 // polygon round (which has forgotten the plain frame already).

@@ -99,6 +99,7 @@ private:
     std::vector<double> bandWork_;                      // per part: the judged work of its band
     std::vector<double> bandSeconds_;                   // per part: how long it drew its band
     int bands_ = 0;                                     // the bands of the last split
+    std::vector<RowSpan> partJudged_;                   // per part: the rows its tables judge
 
     DrawTarget bandTarget(int32_t top, int32_t bottom) const;
     void judgeRows(int part, int32_t first, int32_t last, double eQuality);

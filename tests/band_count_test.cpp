@@ -12,8 +12,12 @@ namespace {
 struct Rows {
     std::vector<double> work;
     std::vector<int32_t> crossing;
+    int32_t top, bottom;
     Rows(int32_t rows, int32_t top, int32_t bottom, double polygons, double samples)
-        : work(static_cast<size_t>(rows)), crossing(static_cast<size_t>(rows)) {
+        : work(static_cast<size_t>(rows)),
+          crossing(static_cast<size_t>(rows)),
+          top(top),
+          bottom(bottom) {
         const double span = bottom - top + 1.0;
         for (int32_t y = top; y <= bottom; ++y) {
             work[static_cast<size_t>(y)] = polygons * (kPolygonSetUp + samples) / span;
@@ -21,7 +25,7 @@ struct Rows {
         }
     }
     BandJudgement judged() const {
-        return {work.data(), crossing.data(), static_cast<int32_t>(work.size())};
+        return {work.data(), crossing.data(), static_cast<int32_t>(work.size()), top, bottom};
     }
 };
 
@@ -50,22 +54,37 @@ TEST(BandCount, FollowsTheWorkAndWhatExtraBandsRepay) {
 }
 
 // The bands split the rows in order, each row in exactly one band, at the
-// shares asked, the last band taking what is left.
+// shares asked, the last band taking what is left; rows outside the judged
+// ones go with the first and the last band, and a frame with no judged
+// rows is the first band's.
 TEST(BandCount, BandsCoverEveryRowOnceAtTheirShares) {
-    const std::vector<double> work = {1, 1, 1, 1, 4, 4, 0, 0, 1, 1};
-    std::vector<int32_t> tops, bottoms;
-    std::vector<double> done;
+    const std::vector<double> work = {0, 1, 1, 1, 1, 4, 4, 0, 0, 1, 1, 0};
+    const std::vector<int32_t> none(work.size());
     const double shares[] = {0.25, 0.25, 0.5};
-    forEachBand(
-        work.data(), 10, 3, [&](int k) { return shares[k]; },
-        [&](int32_t top, int32_t bottom, double w) {
-            tops.push_back(top);
-            bottoms.push_back(bottom);
-            done.push_back(w);
-        });
-    EXPECT_EQ(tops, (std::vector<int32_t>{0, 4, 5}));
-    EXPECT_EQ(bottoms, (std::vector<int32_t>{3, 4, 9}));
-    EXPECT_EQ(done, (std::vector<double>{4, 4, 6}));
+    struct Case {
+        int32_t first, last;
+        std::vector<int32_t> tops, bottoms;
+        std::vector<double> done;
+    } cases[] = {
+        {1, 10, {0, 5, 6}, {4, 5, 11}, {4, 4, 6}},
+        {0, 11, {0, 5, 6}, {4, 5, 11}, {4, 4, 6}},
+        {1, 0, {0, 12, 12}, {11, 11, 11}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int32_t> tops, bottoms;
+        std::vector<double> done;
+        const BandJudgement j{work.data(), none.data(), 12, c.first, c.last};
+        forEachBand(
+            j, 3, [&](int k) { return shares[k]; },
+            [&](int32_t top, int32_t bottom, double w) {
+                tops.push_back(top);
+                bottoms.push_back(bottom);
+                done.push_back(w);
+            });
+        EXPECT_EQ(tops, c.tops) << c.first << ".." << c.last;
+        EXPECT_EQ(bottoms, c.bottoms) << c.first << ".." << c.last;
+        EXPECT_EQ(done, c.done) << c.first << ".." << c.last;
+    }
 }
 
 }  // namespace
