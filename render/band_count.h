@@ -25,7 +25,9 @@ double bandsCost(const BandJudgement& j, int n);
 
 // The judged set-up of one polygon, in samples, and what another part
 // costs a frame, in the same units (a wake-up and a wait in each of a
-// frame's rounds: a microsecond or two).
+// frame's rounds; about what a thousand samples take, since measured
+// frames gained from more parts down to light ones, but for bands that
+// only set the same polygons up again).
 inline constexpr double kPolygonSetUp = 64.0;
 inline constexpr double kPartCost = 1e3;
 
