@@ -39,7 +39,7 @@ void Renderer::filterPart(int part) {
         const int32_t end = std::min(y + kTileRows - 1, bottom);
         if (part > 0) waitAtLeast(filtered_[part - 1], tile + 1);
         if (from <= to) filterBlock(S.q.data(), mv, y, end, from, to, filterScratch_[part].data());
-        filtered_[part].store(tile + 1, std::memory_order_release);
+        filtered_[part].store(tile + 1, std::memory_order_seq_cst);  // see WorkerPool::dispatch
         filtered_[part].notify_all();
     }
 }

@@ -63,6 +63,9 @@ bool Trd::waitEnded(std::chrono::milliseconds limit) {
 double Trd::gtl() const { return cpu_rdtsc() / S.CPU_Hz * 1000; }
 
 bool Trd::waitUntil(const std::function<bool()>& done) {
+    // A wait for the UI side (the display, mostly) outlasts the helpers'
+    // watch for the next frame step: they may as well sleep at once.
+    r_.restHelpers();
     std::unique_lock<std::mutex> lk(m_);
     cv_.wait(lk, [&] { return done() || suspendCount_ > 0 || terminateRequested_; });
     return done();
@@ -107,9 +110,7 @@ void Trd::execute() {
         // turning is left out of it.
         // The frame is shown from the frame buffer itself: the sink is done
         // with it when present() returns, before the next frame is drawn.
-        const bool drawn = r_.drawFrame(sz);
-        r_.restHelpers();
-        if (drawn && sink_.present(*this, S.q.data(), w_, h_)) {
+        if (r_.drawFrame(sz) && sink_.present(*this, S.q.data(), w_, h_)) {
             const double clk = gtl();
             r_.autoRotate(clk - clk0);
             clk0 = gtl();

@@ -53,8 +53,8 @@ WorkerPool::WorkerPool(int parts)
 
 WorkerPool::~WorkerPool() {
     if (helpers_.empty()) return;
-    ending_.store(true, std::memory_order_relaxed);  // published by the releases below
-    parts_ahead_.store(parts_, std::memory_order_release);
+    ending_.store(true, std::memory_order_relaxed);  // published by the stores below
+    parts_ahead_.store(parts_, std::memory_order_seq_cst);
     parts_ahead_.notify_all();
     generation_.fetch_add(kCallStep, std::memory_order_release);
     generation_.notify_all();
@@ -65,7 +65,7 @@ void WorkerPool::setParts(int n) {
     const int was = active_;
     active_ = std::clamp(n, 1, parts_);
     if (active_ == was) return;
-    parts_ahead_.store(active_, std::memory_order_release);
+    parts_ahead_.store(active_, std::memory_order_seq_cst);  // see dispatch
     if (active_ > was) parts_ahead_.notify_all();
 }
 
@@ -75,8 +75,12 @@ void WorkerPool::dispatch(void* job, Call call) {
     pending_.store(active_ - 1, std::memory_order_relaxed);
     resting_.store(false, std::memory_order_relaxed);
     const uint32_t serial = generation_.load(std::memory_order_relaxed) / kCallStep + 1;
+    // A sequentially consistent store: notify_all looks whether anyone
+    // sleeps on the value before it wakes them, and that look must not come
+    // before the store (a waiter that had just checked the old value would
+    // sleep through the call, and the call would never end).
     generation_.store(serial * kCallStep + static_cast<uint32_t>(active_),
-                      std::memory_order_release);
+                      std::memory_order_seq_cst);
     generation_.notify_all();
     call(job, 0);
     for (int32_t left = pending_.load(std::memory_order_acquire); left != 0;)

@@ -4,14 +4,17 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace kv {
 namespace {
 
 // Each call runs exactly its parts 0..n-1, once each, whatever the parts
 // of the calls before; helpers left out of calls (and waiting apart) come
-// back for the first call that includes them, and a pool ends with some of
-// them waiting so.
+// back for the first call that includes them, helpers told to rest wake
+// for the next call, and a pool ends with some of them waiting so. A lost
+// wake-up shows as a call that never ends.
 TEST(WorkerPool, EachCallRunsExactlyItsPartsAsTheirNumberChanges) {
     constexpr int kParts = 6;
     std::array<int, kParts> expected{};
@@ -20,9 +23,15 @@ TEST(WorkerPool, EachCallRunsExactlyItsPartsAsTheirNumberChanges) {
         WorkerPool pool(kParts);
         EXPECT_EQ(pool.size(), kParts);
         EXPECT_EQ(pool.capacity(), kParts);
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < 6000; ++i) {
             const int n = 1 + (i * 7 + i / 5) % kParts;
             pool.setParts(n);
+            // Every other call finds the helpers asleep, not watching: each
+            // must be woken, and none may sleep through its call.
+            if (i % 2 == 1) {
+                pool.rest();
+                std::this_thread::sleep_for(std::chrono::microseconds(i % 7 * 10));
+            }
             ASSERT_EQ(pool.size(), n);
             auto job = [&](int part) { ran[part].fetch_add(1, std::memory_order_relaxed); };
             pool.run(job);
