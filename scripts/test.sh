@@ -56,7 +56,7 @@ build tsan build-tsan
 # ThreadSanitizer sees only what threads share: the suites that compare the
 # fills' and the picture readers' pixels on a single thread (half of its
 # run's time) are left to the normal and the AddressSanitizer runs.
-single_threaded='(^|/)(SweepPaths|SweepPathsFill|DepthFill|ImageResample|TextureLoad)\.'
+single_threaded='(^|/)(SweepPaths|SweepPathsFill|DepthFill|ReachMargin|ImageResample|TextureLoad)\.'
 normal_run_times build-tsan
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build-tsan -j "$tests" -E "$single_threaded" --output-on-failure
