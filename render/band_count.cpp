@@ -18,16 +18,12 @@ double bandsCost(const BandJudgement& j, int n) {
     return largest + kPartCost * n;
 }
 
-int bestBandCount(const BandJudgement& j, int minBands, int maxBands) {
+BandChoice bestBandCount(const BandJudgement& j, int minBands, int maxBands) {
     maxBands = std::max(maxBands, 1);
     minBands = std::clamp(minBands, 1, maxBands);
-    int best = minBands;
-    double bestCost = bandsCost(j, minBands);
+    BandChoice best{minBands, bandsCost(j, minBands)};
     for (int n = minBands + 1; n <= maxBands; ++n)
-        if (const double cost = bandsCost(j, n); cost < bestCost) {
-            best = n;
-            bestCost = cost;
-        }
+        if (const double cost = bandsCost(j, n); cost < best.cost) best = {n, cost};
     return best;
 }
 

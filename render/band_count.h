@@ -19,7 +19,11 @@ struct BandJudgement {
     int32_t rows;
     int32_t first, last;
 };
-int bestBandCount(const BandJudgement& j, int minBands, int maxBands);
+struct BandChoice {
+    int bands;
+    double cost;  // bandsCost of those bands
+};
+BandChoice bestBandCount(const BandJudgement& j, int minBands, int maxBands);
 // What n bands take, in the judged units.
 double bandsCost(const BandJudgement& j, int n);
 
@@ -30,6 +34,11 @@ double bandsCost(const BandJudgement& j, int n);
 // only set the same polygons up again).
 inline constexpr double kPolygonSetUp = 64.0;
 inline constexpr double kPartCost = 1e3;
+
+// A frame's polygon round is split into at least this many bands (or one
+// per part, where there are fewer parts): below it the parts' cost does not
+// show beside the work.
+inline constexpr int kFewestBands = 4;
 
 // Calls band(top, bottom, work) for each of `bands` bands that split the
 // judged rows 0..j.rows-1 at the shares share(k) of the judged work

@@ -10,8 +10,9 @@ namespace kv {
 
 // The judged drawing work of polygons first..last by frame row, and how
 // many go on from a row into the next, as differences from the row above,
-// into part's tables (see splitBands); and the rows each may write (reachMargin beyond its corners'
-// rows). Each part judges the polygons it projected, at the same time as the others.
+// into part's tables (see splitBands); and the rows each may write
+// (reachMargin beyond its corners' rows). Each part judges the polygons it
+// projected, at the same time as the others.
 void Renderer::judgeRows(int part, int32_t first, int32_t last, double eQuality) {
     const int32_t my = S.my, mx = S.mx;
     std::vector<double>& cost = rowCost_[static_cast<size_t>(part)];
@@ -86,8 +87,8 @@ void Renderer::splitBands() {
                                judgedRows.bottom};
     const int most = pool_.capacity(), fewest = std::min(most, kFewestBands);
     int bands = std::clamp(bands_, fewest, most);
-    const int best = bestBandCount(judged, fewest, most);
-    if (best != bands && bandsCost(judged, best) < 0.9 * bandsCost(judged, bands)) bands = best;
+    const BandChoice best = bestBandCount(judged, fewest, most);
+    if (best.bands != bands && best.cost < 0.9 * bandsCost(judged, bands)) bands = best.bands;
     if (bands != bands_) {
         bands_ = bands;
         std::fill(bandShare_.begin(), bandShare_.begin() + bands, 1.0 / bands);

@@ -17,11 +17,6 @@ namespace kv {
 
 class LoadReporter;
 
-// A frame's polygon round is split into at least this many bands (or one
-// per part, where there are fewer parts): below it the parts' cost does not
-// show beside the work.
-inline constexpr int kFewestBands = 4;
-
 // The drawing half of the render thread: every frame step, working on the
 // shared State with work tables of its own (the draw order DrawOrder, the
 // per-polygon projection, the parts' edge tables). The render thread Trd

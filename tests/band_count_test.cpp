@@ -47,7 +47,9 @@ TEST(BandCount, FollowsTheWorkAndWhatExtraBandsRepay) {
         {"one part", Rows(768, 0, 767, 100, 200e3), 4, 1, 1, 1},
     };
     for (const Case& c : cases) {
-        const int n = bestBandCount(c.rows.judged(), c.fewest, c.most);
+        const BandChoice choice = bestBandCount(c.rows.judged(), c.fewest, c.most);
+        const int n = choice.bands;
+        EXPECT_EQ(choice.cost, bandsCost(c.rows.judged(), n)) << c.what;
         EXPECT_GE(n, c.lo) << c.what;
         EXPECT_LE(n, c.hi) << c.what;
     }
